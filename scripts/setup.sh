@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package Meowdrobe needs to build, run and test.
+# Safe to run again: only missing packages are installed.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config clang
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # engine and platform
+  libsdl2-dev libsdl2-ttf-dev libpugixml-dev libopenal-dev libsndfile1-dev
+  libpng-dev zlib1g-dev libfontconfig-dev
+  # fonts covering Latin, Hangul, kana and kanji
+  fonts-dejavu-core fonts-noto-cjk
+  # content pipeline
+  librsvg2-bin python3
+  # window tests under a virtual display
+  xvfb xauth x11-apps netpbm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
