@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace meow {
+
+class Behaviour;
+class ScreenKeyboard;
+
+struct TimeState {
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  double time = 0;
+  double realtime = 0;
+  float timeScale = 1;
+  float fixedDeltaTime = 0.02f;
+  double fixedAccumulator = 0;
+  uint64_t frameCount = 0;
+};
+
+struct InputState {
+  struct Queued {
+    Input::PointerAction action;
+    Vec2 position;
+  };
+  std::vector<Queued> queue;
+  int backQueued = 0;
+  bool down = false, held = false, up = false, back = false;
+  Vec2 position;
+  Vec2 screenSize{1080, 1920};
+};
+
+struct EngineState {
+  TimeState time;
+  InputState input;
+  std::shared_ptr<ScreenKeyboard> keyboard;
+  bool keyboardSupported = true;
+
+  std::unique_ptr<Scene> activeScene = std::make_unique<Scene>("Untitled");
+  std::unique_ptr<Scene> persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
+  std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
+  std::function<bool(std::string_view, Scene&)> sceneSource;
+  std::string pendingScene;
+  bool hasPendingScene = false;
+  Event<const std::string&> sceneLoaded;
+
+  std::vector<Ref<Behaviour>> behaviours;  // creation order
+  std::vector<Ref<Behaviour>> lifecyclePending;
+  int batchDepth = 0;
+  RoutineScheduler routines;
+  std::vector<ObjectId> pendingDestroy;
+
+  struct HookEntry {
+    int id;
+    Engine::Hook hook;
+    std::function<void()> action;
+  };
+  std::vector<HookEntry> hooks;
+  int nextHookId = 1;
+};
+
+// Runs the deferred destroys (and those they cause) now.
+void FlushDestroys(EngineState& state);
+
+}  // namespace meow

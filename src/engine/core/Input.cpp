@@ -1,0 +1,22 @@
+#include "engine/core/Input.h"
+
+#include "engine/core/EngineState.h"
+
+namespace meow {
+
+namespace {
+InputState& I() { return Engine::Current().State().input; }
+}  // namespace
+
+void Input::QueuePointer(PointerAction action, Vec2 screenPosition) { I().queue.push_back({action, screenPosition}); }
+void Input::QueueBack() { ++I().backQueued; }
+void Input::SetScreenSize(Vec2 pixels) { I().screenSize = pixels; }
+
+bool Input::GetPointerDown() { return I().down; }
+bool Input::GetPointer() { return I().held; }
+bool Input::GetPointerUp() { return I().up; }
+Vec2 Input::PointerPosition() { return I().position; }
+bool Input::GetBackDown() { return I().back; }
+Vec2 Input::ScreenSize() { return I().screenSize; }
+
+}  // namespace meow

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace meow {
+
+// Pointer (mouse or one finger) and back key, read once per frame. Screen
+// coordinates are pixels with the origin at the bottom left, y up.
+class Input {
+ public:
+  enum class PointerAction { Down, Move, Up };
+
+  // Fed by the platform or a test between frames; a frame applies at most one
+  // press or release, so a press and release queued together take two frames.
+  static void QueuePointer(PointerAction action, Vec2 screenPosition);
+  static void QueueBack();
+  static void SetScreenSize(Vec2 pixels);
+
+  static bool GetPointerDown();   // went down this frame
+  static bool GetPointer();       // is down
+  static bool GetPointerUp();     // went up this frame
+  static Vec2 PointerPosition();
+  static bool GetBackDown();      // back key pressed this frame
+  static Vec2 ScreenSize();
+};
+
+}  // namespace meow

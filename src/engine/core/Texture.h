@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace meow {
+
+// Pixels in memory: RGBA, 8 bits per channel, straight alpha, rows top to
+// bottom. The platform uploads and caches a GPU copy per texture.
+class Texture {
+ public:
+  Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
+      : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {}
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // Editing the pixels bumps the version so the GPU copy is refreshed.
+  std::vector<uint8_t>& EditPixels() {
+    ++version_;
+    return pixels_;
+  }
+  uint64_t Version() const { return version_; }
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+};
+
+}  // namespace meow
