@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the game and runs it: in a window when a display
+# exists, otherwise the built-in demo scenario headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset release
+cmake --build --preset release
+game=build/release/src/app/meowdrobe
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game" "$@"
+fi
+exec "$game" --headless --demo "$@"
