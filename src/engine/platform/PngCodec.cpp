@@ -1,0 +1,97 @@
+#include "engine/platform/PngCodec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace meow {
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp) {}
+
+// Kept free of objects with destructors: libpng reports errors by longjmp.
+bool EncodeRows(const PixelBuffer& image, std::string* out, png_bytepp rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendBytes, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Level 1 with the "sub" filter: several times faster than the defaults on
+  // a full frame, and still far smaller than raw pixels for flat art.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_rows(png, info, rows);
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> PngCodec::Encode(const PixelBuffer& image) {
+  if (image.Empty() || (image.channels != 3 && image.channels != 4) ||
+      image.pixels.size() < image.Stride() * static_cast<size_t>(image.height)) {
+    return std::nullopt;
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.Row(y));
+  std::string out;
+  out.reserve(image.pixels.size() / 4);
+  if (!EncodeRows(image, &out, rows.data())) return std::nullopt;
+  return out;
+}
+
+std::optional<PixelBuffer> PngCodec::Decode(std::span<const uint8_t> bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  PixelBuffer image(static_cast<int>(png.width), static_cast<int>(png.height), 4);
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), static_cast<png_int_32>(image.Stride()),
+                             nullptr)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
+}
+
+bool PngCodec::WriteFile(const std::filesystem::path& path, const PixelBuffer& image) {
+  auto bytes = Encode(image);
+  if (!bytes) return false;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  file.close();
+  return static_cast<bool>(file);
+}
+
+std::optional<PixelBuffer> PngCodec::ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return Decode(bytes);
+}
+
+}  // namespace meow

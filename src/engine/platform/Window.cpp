@@ -1,0 +1,80 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace meow {
+
+bool Window::DisplayAvailable() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+std::unique_ptr<Window> Window::Create(const Options& options) {
+  if (!DisplayAvailable()) {
+    Log::Warning(std::string("No display: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Portrait 9:16 sized to most of the screen's usable height.
+  int height = options.logicalHeight / 2;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    height = std::min(usable.h * 9 / 10, usable.w * 16 / 9);
+  }
+  const int width = height * options.logicalWidth / options.logicalHeight;
+
+  std::unique_ptr<Window> w(new Window());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) {
+    Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!options.software) {
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  }
+  if (!w->renderer_) {
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!w->renderer_) {
+    Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(w->renderer_, &info);
+  w->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  w->rendererName_ = info.name ? info.name : "unknown";
+  w->logicalWidth_ = options.logicalWidth;
+  w->logicalHeight_ = options.logicalHeight;
+  SDL_RenderSetLogicalSize(w->renderer_, options.logicalWidth, options.logicalHeight);
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  Log::Info("Window renderer: " + w->rendererName_);
+  return w;
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+PixelBuffer Window::ReadPixels(int channels) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  PixelBuffer out(w, h, channels);
+  // Read the whole output, bars included: drop the logical mapping for the read.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+                       out.pixels.data(), static_cast<int>(out.Stride()));
+  SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+  return out;
+}
+
+}  // namespace meow
