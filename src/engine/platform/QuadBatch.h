@@ -18,7 +18,7 @@ class QuadBatch {
   explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // `texture` nullptr draws a flat colour. UVs are 0..1 in the texture.
-  void Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color tint);
+  void Add(SDL_Texture* texture, std::array<Vec2, 4> corners, std::array<Vec2, 4> uvs, Color tint);
   void Flush();
 
   int DrawCalls() const { return drawCalls_; }

@@ -1,0 +1,55 @@
+#include "engine/platform/TextureCache.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace meow {
+
+TextureCache::~TextureCache() { Clear(); }
+
+SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!gpu) {
+    Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(gpu, nullptr, rgba, width * 4);
+  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+  return gpu;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return nullptr;
+  Entry& entry = entries_[texture.get()];
+  const bool stale = entry.source.expired() || entry.source.lock() != texture;
+  if (entry.gpu && !stale && entry.version == texture->Version()) return entry.gpu;
+  if (entry.gpu) SDL_DestroyTexture(entry.gpu);
+  const auto& pixels = texture->Pixels();
+  const bool complete = pixels.size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
+  entry.gpu = complete ? Upload(renderer_, texture->Width(), texture->Height(), pixels.data()) : nullptr;
+  entry.source = texture;
+  entry.version = texture->Version();
+  return entry.gpu;
+}
+
+void TextureCache::Collect() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      if (it->second.gpu) SDL_DestroyTexture(it->second.gpu);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextureCache::Clear() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.gpu) SDL_DestroyTexture(entry.gpu);
+  }
+  entries_.clear();
+}
+
+}  // namespace meow

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/core/Texture.h"
+
+namespace meow {
+
+// GPU copies of textures for one renderer, uploaded on first use and again
+// when a texture's version changes; copies of vanished textures are dropped
+// by Collect().
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+  void Collect();
+  void Clear();
+  size_t Size() const { return entries_.size(); }
+
+  // An SDL texture with the given RGBA pixels (straight alpha), or nullptr.
+  static SDL_Texture* Upload(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture> source;
+    uint64_t version = 0;
+    SDL_Texture* gpu = nullptr;
+  };
+  SDL_Renderer* renderer_;
+  std::map<const Texture*, Entry> entries_;
+};
+
+}  // namespace meow

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "AudioTestClips.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/AudioVoice.h"
+
+namespace meow {
+namespace {
+
+struct Segment {
+  size_t begin = 0;
+  size_t end = 0;
+  float peak = 0;
+  int crossings = 0;
+};
+
+// Sounding stretches of the first channel, found by the peak of 256-frame windows.
+std::vector<Segment> FindSegments(const std::vector<float>& mono, int rate) {
+  std::vector<Segment> segments;
+  constexpr size_t kWindow = 256;
+  bool inside = false;
+  for (size_t w = 0; w + kWindow <= mono.size(); w += kWindow) {
+    float peak = 0;
+    for (size_t i = w; i < w + kWindow; ++i) peak = std::max(peak, std::fabs(mono[i]));
+    if (peak > 0.02f && !inside) segments.push_back({w, w, 0, 0});
+    inside = peak > 0.02f;
+    if (inside) {
+      segments.back().end = w + kWindow;
+      segments.back().peak = std::max(segments.back().peak, peak);
+    }
+  }
+  for (Segment& s : segments) {
+    for (size_t i = s.begin + 1; i < s.end; ++i) s.crossings += (mono[i - 1] < 0) != (mono[i] < 0);
+  }
+  (void)rate;
+  return segments;
+}
+
+void WaitUntilStopped(const AudioVoice& voice) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (voice.IsPlaying() && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// OpenAL Soft's wave-file backend writes what the voices played to a file,
+// so volume, pitch and mute can be checked on real mixed samples.
+TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
+  const auto dir = std::filesystem::temp_directory_path() / "meow_wave_test";
+  std::filesystem::create_directories(dir);
+  const auto wav = dir / "out.wav";
+  const auto conf = dir / "alsoft.conf";
+  std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = "
+                      << wav.string() << "\n";
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  AudioDevice::Close();
+  AudioDevice::Open(true);
+  unsetenv("ALSOFT_CONF");
+  unsetenv("ALSOFT_DRIVERS");
+  ASSERT_FALSE(AudioDevice::IsNull()) << "wave backend did not open";
+  ASSERT_TRUE(std::filesystem::exists(wav)) << "device " << AudioDevice::DeviceName() << " is not the wave writer";
+
+  auto clip = test::SineClip("tone", 0.4f, 440);
+  {
+    AudioVoice voice;
+    voice.SetClip(clip);
+    voice.Play();
+    WaitUntilStopped(voice);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    voice.SetMute(true);
+    voice.Play();
+    WaitUntilStopped(voice);
+    voice.SetMute(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    voice.SetVolume(0.25f);
+    voice.SetPitch(2.0f);
+    voice.Play();
+    WaitUntilStopped(voice);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  }
+  AudioDevice::Close();
+
+  SF_INFO info{};
+  SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
+  ASSERT_NE(file, nullptr);
+  std::vector<float> all(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+  sf_readf_float(file, all.data(), info.frames);
+  sf_close(file);
+  std::vector<float> mono(static_cast<size_t>(info.frames));
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = all[i * static_cast<size_t>(info.channels)];
+
+  const auto segments = FindSegments(mono, info.samplerate);
+  ASSERT_EQ(segments.size(), 2u) << "expected the loud tone and the quiet fast one; the muted play is silent";
+  const double rate = info.samplerate;
+  const double len0 = static_cast<double>(segments[0].end - segments[0].begin) / rate;
+  const double len1 = static_cast<double>(segments[1].end - segments[1].begin) / rate;
+  EXPECT_NEAR(len0, 0.4, 0.03);
+  EXPECT_NEAR(len1, 0.2, 0.03);
+  const double hz0 = segments[0].crossings / 2.0 / len0;
+  const double hz1 = segments[1].crossings / 2.0 / len1;
+  EXPECT_NEAR(hz0, 440, 30);
+  EXPECT_NEAR(hz1, 880, 60);
+  EXPECT_NEAR(segments[1].peak / segments[0].peak, 0.25, 0.05);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace meow

@@ -1,0 +1,90 @@
+#include "engine/platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Paths.h"
+#include "engine/platform/PngCodec.h"
+
+namespace meow {
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path root = std::filesystem::temp_directory_path() / "meow_resources_test";
+  std::filesystem::path previous;
+
+  void SetUp() override {
+    previous = Paths::AssetsPath();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Resources/Sprites/Background");
+    std::filesystem::create_directories(root / "Resources/SpriteAtlas");
+    ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/Sprites/Background/3.png", PixelBuffer(40, 20, 4)));
+    PixelBuffer page(64, 32, 4);
+    page.At(10, 5)[0] = 200;
+    ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0.png", page));
+    std::ofstream(root / "Resources/SpriteAtlas/UI0.atlas.xml")
+        << R"(<SpriteAtlas image="UI0.png">)"
+        << R"(<Sprite name="btn" x="10" y="5" w="20" h="10" pivotX="0" pivotY="1" border="2 3 4 5"/>)"
+        << R"(<Sprite name="icon" x="40" y="0" w="24" h="24"/></SpriteAtlas>)";
+    std::ofstream(root / "Resources/SpriteAtlas/Bad.atlas.xml")
+        << R"(<SpriteAtlas image="UI0.png"><Sprite name="out" x="60" y="0" w="20" h="10"/></SpriteAtlas>)";
+    Paths::SetAssetsPath(root);
+    Resources::Clear();
+  }
+  void TearDown() override {
+    Resources::Clear();
+    Paths::SetAssetsPath(previous);
+    std::filesystem::remove_all(root);
+  }
+};
+
+TEST_F(ResourcesTest, LoadsASpriteByPathWithCentrePivotAndCachesIt) {
+  auto sprite = Resources::LoadSprite("Sprites/Background/3");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "3");
+  EXPECT_EQ(sprite->PixelSize(), Vec2(40, 20));
+  EXPECT_EQ(sprite->Pivot(), Vec2(0.5f, 0.5f));
+  EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100);
+  EXPECT_EQ(Resources::LoadSprite("Sprites/Background/3"), sprite);
+  EXPECT_FALSE(Resources::LoadSprite("Sprites/Background/4"));
+}
+
+TEST_F(ResourcesTest, LoadsAtlasSpritesWithRectPivotAndBorder) {
+  auto atlas = Resources::LoadAtlas("SpriteAtlas/UI0");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->SpriteCount(), 2);
+  auto btn = atlas->GetSprite("btn");
+  ASSERT_TRUE(btn);
+  EXPECT_EQ(btn->TextureRect(), (Rect{10, 5, 20, 10}));
+  EXPECT_EQ(btn->Pivot(), Vec2(0, 1));
+  EXPECT_FLOAT_EQ(btn->Border().left, 2);
+  EXPECT_FLOAT_EQ(btn->Border().top, 5);
+  EXPECT_EQ(btn->GetTexture(), atlas->GetSprite("icon")->GetTexture());  // one page
+  EXPECT_EQ(btn->GetTexture()->Pixels()[(5 * 64 + 10) * 4], 200);
+  EXPECT_FALSE(atlas->GetSprite("missing"));
+  auto request = Resources::LoadAtlasAsync("SpriteAtlas/UI0");
+  EXPECT_TRUE(request->isDone);
+  EXPECT_EQ(request->asset, atlas);
+}
+
+TEST_F(ResourcesTest, RejectsUnsafePathsAndBadAtlases) {
+  for (const char* path : {"../meow_resources_test/Resources/Sprites/Background/3", "/etc/passwd",
+                           "Sprites//Background/3", "Sprites/./Background/3", ""}) {
+    EXPECT_FALSE(Resources::LoadSprite(path)) << path;
+  }
+  EXPECT_FALSE(Resources::LoadAtlas("SpriteAtlas/Bad"));  // sprite outside the page
+}
+
+TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {
+  auto held = Resources::LoadSprite("Sprites/Background/3");
+  std::weak_ptr<SpriteAtlas> dropped = Resources::LoadAtlas("SpriteAtlas/UI0");
+  Resources::UnloadUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Resources::LoadSprite("Sprites/Background/3"), held);
+}
+
+}  // namespace
+}  // namespace meow
