@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+namespace meow {
+
+// Turns SDL events into engine input: the left mouse button as the touch
+// pointer, Escape and the Android back key as back, text input (with IME
+// composition) into the open on-screen keyboard. Pointer positions arrive in
+// logical pixels (y down) and are handed on with y up.
+class EventPump {
+ public:
+  explicit EventPump(int logicalHeight) : logicalHeight_(logicalHeight) {}
+
+  // Handles every pending event; false once the window was asked to close.
+  bool Poll();
+  void Handle(const SDL_Event& event);
+  // Starts or stops SDL text input to follow the on-screen keyboard.
+  void SyncTextInput();
+
+  // Text being composed by an input method, not yet committed.
+  const std::string& Composition() const { return composition_; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  void HandleKey(const SDL_KeyboardEvent& key);
+
+  int logicalHeight_;
+  bool pointerDown_ = false;
+  bool quit_ = false;
+  std::string composition_;
+};
+
+}  // namespace meow

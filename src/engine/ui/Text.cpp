@@ -1,0 +1,101 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Localization.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/TextEngine.h"
+#include "engine/ui/RectTransform.h"
+
+namespace meow {
+
+std::optional<FontFace> Text::Face() const {
+  if (font.empty() || font == "auto") return Resources::LoadFont(Localization::Language());
+  return Resources::LoadFont(font);
+}
+
+TextStyle Text::Style() const {
+  TextStyle style;
+  if (auto face = Face()) style.face = *face;
+  style.fontSize = fontSize;
+  style.autoSize = autoSize;
+  style.minSize = minSize;
+  style.maxSize = maxSize;
+  style.lineSpacing = lineSpacing;
+  style.alignment = alignment;
+  style.unitsPerPoint = unitsPerPoint;
+  return style;
+}
+
+Vec2 Text::RectSize() const {
+  const RectTransform* rt = GetRectTransform();
+  return rt ? rt->Size() : Vec2{};
+}
+
+Text::Key Text::CurrentKey() const {
+  return Key{text,     Style().face,  fontSize, minSize,   maxSize,
+             lineSpacing, unitsPerPoint, autoSize, alignment, RectSize()};
+}
+
+const TextLayout& Text::Layout() {
+  Key key = CurrentKey();
+  if (layoutKey_ && *layoutKey_ == key) return layout_;
+  TextStyle style = Style();
+  layout_ = TextEngine::Shared().Layout(text, style, key.rect.x, key.rect.y);
+  layoutKey_ = std::move(key);
+  return layout_;
+}
+
+float Text::LineStart(int index) {
+  const TextLayout& l = Layout();
+  if (index < 0 || index >= l.LineCount()) return 0;
+  const RectTransform* rt = GetRectTransform();
+  const float pivotX = rt ? rt->pivot.x : 0.5f;
+  return l.lines[static_cast<size_t>(index)].x - pivotX * l.rectWidth;
+}
+
+float Text::LineEndAdvance(int index) {
+  const TextLayout& l = Layout();
+  if (index < 0 || index >= l.LineCount()) return 0;
+  return LineStart(index) + l.lines[static_cast<size_t>(index)].width;
+}
+
+float Text::PreferredWidth() {
+  float width = 0;
+  for (const TextLine& line : Layout().lines) width = std::max(width, line.width);
+  return width;
+}
+
+std::shared_ptr<Texture> Text::GlyphTexture(float pixelsPerUnit) {
+  const TextLayout& l = Layout();
+  if (l.lines.empty() || pixelsPerUnit <= 0) return nullptr;
+  if (glyphs_ && glyphKey_ == layoutKey_ && std::fabs(glyphScale_ - pixelsPerUnit) < 1e-3f) return glyphs_;
+  PixelBuffer image = TextEngine::Shared().Render(l, Style(), pixelsPerUnit);
+  glyphs_ = std::make_shared<Texture>("Text", image.width, image.height, std::move(image.pixels));
+  glyphKey_ = layoutKey_;
+  glyphScale_ = pixelsPerUnit;
+  return glyphs_;
+}
+
+void Text::Register() {
+  ComponentType<Text>("Text")
+      .Field("text", [](Text& t, const FieldValue& v) { t.text = v.String(); })
+      .Field("font", [](Text& t, const FieldValue& v) { t.font = v.String(); })
+      .Field("fontSize", [](Text& t, const FieldValue& v) { t.fontSize = v.Float(); })
+      .Field("autoSize", [](Text& t, const FieldValue& v) { t.autoSize = v.Bool(); })
+      .Field("minSize", [](Text& t, const FieldValue& v) { t.minSize = v.Float(); })
+      .Field("maxSize", [](Text& t, const FieldValue& v) { t.maxSize = v.Float(); })
+      .Field("lineSpacing", [](Text& t, const FieldValue& v) { t.lineSpacing = v.Float(); })
+      .Field("unitsPerPoint", [](Text& t, const FieldValue& v) { t.unitsPerPoint = v.Float(); })
+      .Field("color", [](Text& t, const FieldValue& v) { t.color = v.ToColor(); })
+      .Field("raycastTarget", [](Text& t, const FieldValue& v) { t.raycastTarget = v.Bool(); })
+      .Field("alignment", [](Text& t, const FieldValue& v) {
+        auto a = ParseTextAlignment(v.Text());
+        if (!a) throw LayoutError("unknown alignment '" + v.String() + "'");
+        t.alignment = *a;
+      });
+}
+
+}  // namespace meow

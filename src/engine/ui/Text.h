@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Texture.h"
+#include "engine/platform/TextLayout.h"
+#include "engine/platform/TextStyle.h"
+#include "engine/ui/Graphic.h"
+
+namespace meow {
+
+// A text label filling its rectangle. `font` is "auto" (the face of the
+// current localisation language), a language name ("Korean", "English",
+// "Japanese") or a resource font path ("Fonts/Name"). With `autoSize` the
+// size is the largest from `maxSize` down to `minSize` that fits.
+//
+// Line layout info is in the rect transform's local space: x relative to the
+// pivot, like the widget's own geometry. Layout is redone on demand whenever
+// the text, the style or the rectangle changed.
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font = "auto";
+  float fontSize = 36;
+  bool autoSize = false;
+  float minSize = 10;
+  float maxSize = 72;
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  float lineSpacing = 1;
+  float unitsPerPoint = 1;  // rectangle units per font point (world labels use less than 1)
+
+  void SetText(std::string value) { text = std::move(value); }
+
+  const TextLayout& Layout();
+  int LineCount() { return Layout().LineCount(); }
+  // Advance after the last character of line `index`, local x from the pivot.
+  float LineEndAdvance(int index);
+  // Left edge of line `index`, local x from the pivot.
+  float LineStart(int index);
+  // The size in use: `fontSize`, or the best fit when sizing automatically.
+  float CurrentFontSize() { return Layout().fontSize; }
+  // Width of the widest line.
+  float PreferredWidth();
+
+  // The face `font` resolves to now (nullopt when none is installed).
+  std::optional<FontFace> Face() const;
+  TextStyle Style() const;
+
+  // White glyphs over the rectangle at `pixelsPerUnit` screen pixels per local
+  // unit; the renderer tints them with DrawColor(). Rebuilt only on change.
+  std::shared_ptr<Texture> GlyphTexture(float pixelsPerUnit);
+
+  static void Register();
+
+ private:
+  struct Key {
+    std::string text;
+    FontFace face;
+    float fontSize, minSize, maxSize, lineSpacing, unitsPerPoint;
+    bool autoSize;
+    TextAlignment alignment;
+    Vec2 rect;
+    bool operator==(const Key&) const = default;
+  };
+  Key CurrentKey() const;
+  Vec2 RectSize() const;
+
+  std::optional<Key> layoutKey_;
+  TextLayout layout_;
+  std::optional<Key> glyphKey_;
+  float glyphScale_ = 0;
+  std::shared_ptr<Texture> glyphs_;
+};
+
+}  // namespace meow
