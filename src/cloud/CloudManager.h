@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cloud/PendingResult.h"
+#include "cloud/SignInTask.h"
+#include "engine/core/Behaviour.h"
+#include "services/SignInProvider.h"
+
+namespace meow {
+
+// The cloud backend service: its set-up and the player's sign-in. Provider
+// callbacks may come on other threads; they only write flags, and the work
+// runs here on the main thread.
+class CloudManager : public Behaviour {
+ public:
+  using AlertSink = std::function<void(const std::string& text)>;
+
+  static CloudManager* Instance;
+
+  // The sign-in used by managers started from now on; the default has no
+  // sign-in client unless one is configured.
+  static void SetSignInProvider(std::shared_ptr<SignInProvider> provider);
+  static std::shared_ptr<SignInProvider> Provider();
+
+  bool appReady = false;  // the service check found every dependency
+  std::optional<AuthUser> user;
+  bool signedIn = false;
+
+  // The sign-in check has ended one way or the other (the intro's start gate).
+  bool CanStart() const { return canStart_; }
+  // Where sign-in messages go (the intro screen's alert while it is shown).
+  void SetIntroAlert(AlertSink sink) { introAlert_ = std::move(sink); }
+  bool HasConnectedUser() const { return signedIn && user && !user->isAnonymous; }
+
+  std::shared_ptr<SignInTask> GoogleLoginProcessing();
+  void AuthStateChanged();
+  void SignOut();
+  void UserDelete();
+  void SubscribeMessage(bool on);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Routine CoLoginWait();
+  Routine CoGoogleLogin(std::shared_ptr<SignInTask> task);
+  Routine CoWaitCanStart();
+  void FinishServiceCheck(DependencyStatus status);
+  void ShowIntroAlert(std::string_view key);
+  void SetCanStart() { canStart_ = true; }
+
+  struct Signals {
+    std::atomic<bool> authStateDirty{false};
+    PendingResult<DependencyStatus> dependencies;
+  };
+
+  std::shared_ptr<SignInProvider> provider_;
+  std::shared_ptr<Signals> signals_ = std::make_shared<Signals>();
+  bool serviceCheckDone_ = false;
+  bool canStart_ = false;
+  AlertSink introAlert_;
+  bool owner_ = false;
+};
+
+}  // namespace meow

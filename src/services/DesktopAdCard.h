@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace meow {
+
+struct DesktopAdCore;
+class GameObject;
+
+// The full-screen card of a shown desktop advert: a countdown and a close
+// button. A rewarded advert earns its reward when the countdown runs out;
+// closing earlier earns nothing.
+class DesktopAdCard : public Behaviour {
+ public:
+  static constexpr const char* kObjectName = "DesktopAdCard";
+
+  static DesktopAdCard* Open(std::shared_ptr<DesktopAdCore> core);
+
+  double SecondsLeft() const { return secondsLeft_; }
+  bool RewardEarned() const { return rewardEarned_; }
+  void Close();
+
+ protected:
+  void Update() override;
+
+ private:
+  void ShowCountdown();
+
+  std::shared_ptr<DesktopAdCore> core_;
+  double secondsLeft_ = 0;
+  bool rewardEarned_ = false;
+  bool closed_ = false;
+  Ref<GameObject> label_;
+};
+
+}  // namespace meow
