@@ -8,6 +8,7 @@
 #include "engine/platform/TextLayout.h"
 #include "engine/platform/TextStyle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextDisplay.h"
 
 namespace meow {
 
@@ -19,7 +20,7 @@ namespace meow {
 // Line layout info is in the rect transform's local space: x relative to the
 // pivot, like the widget's own geometry. Layout is redone on demand whenever
 // the text, the style or the rectangle changed.
-class Text : public Graphic {
+class Text : public Graphic, public TextDisplay {
  public:
   std::string text;
   std::string font = "auto";
@@ -32,6 +33,7 @@ class Text : public Graphic {
   float unitsPerPoint = 1;  // rectangle units per font point (world labels use less than 1)
 
   void SetText(std::string value) { text = std::move(value); }
+  void ShowText(const std::string& value) override { text = value; }
 
   const TextLayout& Layout();
   int LineCount() { return Layout().LineCount(); }

@@ -1,0 +1,242 @@
+#include "engine/platform/SceneRenderer.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/RenderSorting.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace meow {
+namespace {
+
+SceneRenderer* current = nullptr;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+// Local rectangle corners TL, TR, BR, BL (y up) through a matrix and a map to target pixels.
+template <class ToScreen>
+std::array<Vec2, 4> Corners(const Rect& r, const Matrix& m, ToScreen toScreen) {
+  const Vec2 local[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+  std::array<Vec2, 4> out{};
+  for (size_t i = 0; i < 4; ++i) out[i] = toScreen(m.MultiplyPoint(Vec3(local[i])));
+  return out;
+}
+
+// Texture-pixel rectangle (top-left origin) to UVs TL, TR, BR, BL.
+std::array<Vec2, 4> Uvs(const Rect& px, float texW, float texH, bool flipX = false, bool flipY = false) {
+  float u0 = px.x / texW, u1 = (px.x + px.width) / texW;
+  float v0 = px.y / texH, v1 = (px.y + px.height) / texH;
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  return {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
+}
+
+const std::array<Vec2, 4> kUnitUv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+
+float AxisScale(const Matrix& m) {
+  const Vec3 x = m.MultiplyVector(Vec3(1, 0, 0));
+  const Vec3 y = m.MultiplyVector(Vec3(0, 1, 0));
+  return std::max(x.Length(), y.Length());
+}
+
+bool Drawn(const Behaviour& b) { return b.Enabled() && b.GetGameObject()->ActiveInHierarchy(); }
+
+// World labels of the loaded scenes, keyed by the sprite renderer they follow.
+std::unordered_map<const SpriteRenderer*, std::vector<Text*>> WorldTexts(const Camera& camera,
+                                                                        std::vector<Text*>& unattached) {
+  std::unordered_map<const SpriteRenderer*, std::vector<Text*>> byRenderer;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      for (Text* text : root->GetComponentsInChildren<Text>()) {
+        if (!Drawn(*text) || Canvas::RootOf(*text->GetGameObject())) continue;
+        if (!camera.Draws(text->GetGameObject()->Layer())) continue;
+        SpriteRenderer* owner = nullptr;
+        for (const GameObject* o = text->GetGameObject(); o && !owner; o = o->Parent()) {
+          owner = o->GetComponent<SpriteRenderer>();
+          if (owner && !Drawn(*owner)) owner = nullptr;
+        }
+        if (owner) byRenderer[owner].push_back(text);
+        else unattached.push_back(text);
+      }
+    }
+  }
+  return byRenderer;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer), textures_(renderer) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (current == this) current = nullptr;
+}
+
+SceneRenderer* SceneRenderer::Current() { return current; }
+void SceneRenderer::MakeCurrent() { current = this; }
+
+void SceneRenderer::DrawFrame(int width, int height) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (Camera* camera : Camera::AllCameras()) {
+    if (!camera->GetGameObject()->ActiveInHierarchy()) continue;
+    if (camera->targetTexture) {
+      RenderToTargetTexture(*camera);
+      continue;
+    }
+    DrawCamera(*camera, width, height);
+  }
+  DrawCanvases(width, height);
+  textures_.Collect();
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+    const Color c = camera.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_Rect all{0, 0, width, height};
+    SDL_RenderFillRect(renderer_, &all);
+  }
+  std::vector<Text*> unattached;
+  auto texts = WorldTexts(camera, unattached);
+  for (SpriteRenderer* sprite : RenderSorting::DrawList(camera)) {
+    DrawSprite(*sprite, camera, height);
+    if (auto it = texts.find(sprite); it != texts.end()) {
+      for (Text* text : it->second) DrawWorldText(*text, camera, height);
+    }
+  }
+  for (Text* text : unattached) DrawWorldText(*text, camera, height);
+  batch_.Flush();
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera, int height) {
+  const auto& sprite = renderer.sprite;
+  if (!sprite || !sprite->GetTexture()) return;
+  const auto& texture = sprite->GetTexture();
+  const Matrix m = renderer.GetTransform()->LocalToWorld();
+  const auto toScreen = [&](Vec3 world) {
+    const Vec3 s = camera.WorldToScreenPoint(world);
+    return Vec2{s.x, static_cast<float>(height) - s.y};
+  };
+  batch_.Add(textures_.Get(texture), Corners(renderer.LocalRect(), m, toScreen),
+             Uvs(sprite->TextureRect(), static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
+                 renderer.flipX, renderer.flipY),
+             renderer.color);
+}
+
+void SceneRenderer::DrawWorldText(Text& text, const Camera& camera, int height) {
+  RectTransform* rt = text.GetRectTransform();
+  if (!rt) return;
+  const Matrix m = rt->LocalToWorld();
+  auto glyphs = text.GlyphTexture(AxisScale(m) * camera.PixelsPerUnit());
+  if (!glyphs) return;
+  const auto toScreen = [&](Vec3 world) {
+    const Vec3 s = camera.WorldToScreenPoint(world);
+    return Vec2{s.x, static_cast<float>(height) - s.y};
+  };
+  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor());
+}
+
+void SceneRenderer::DrawCanvases(int /*width*/, int height) {
+  for (Canvas* canvas : Canvas::AllCanvases()) {
+    for (Graphic* graphic : canvas->Graphics()) DrawGraphic(*graphic, height);
+  }
+  batch_.Flush();
+  SetClip(nullptr);
+}
+
+void SceneRenderer::SetClip(const SDL_Rect* clip) {
+  const bool same = clip ? (clipped_ && clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w &&
+                            clip->h == clip_.h)
+                         : !clipped_;
+  if (same) return;
+  batch_.Flush();
+  clipped_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+  SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void SceneRenderer::DrawGraphic(Graphic& graphic, int height) {
+  const Mask* mask = graphic.GetGameObject()->GetComponent<Mask>();
+  if (mask && mask->Enabled() && !mask->showMaskGraphic) return;
+  if (auto clip = graphic.ClipRect()) {
+    const int x0 = static_cast<int>(std::floor(clip->x));
+    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height) - (clip->y + clip->height)));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(height) - clip->y));
+    if (x1 <= x0 || bottom <= top) return;  // clipped away
+    const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+    SetClip(&rect);
+  } else {
+    SetClip(nullptr);
+  }
+  if (auto* image = dynamic_cast<Image*>(&graphic)) DrawImage(*image, height);
+  else if (auto* text = dynamic_cast<Text*>(&graphic)) DrawCanvasText(*text, height);
+}
+
+void SceneRenderer::DrawImage(Image& image, int height) {
+  RectTransform* rt = image.GetRectTransform();
+  if (!rt) return;
+  const Matrix m = rt->LocalToWorld();
+  const auto toScreen = [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; };
+  const Color color = image.DrawColor();
+  const auto texture = image.sprite ? image.sprite->GetTexture() : nullptr;
+  SDL_Texture* gpu = texture ? textures_.Get(texture) : nullptr;
+  for (const UIQuad& quad : image.Quads()) {
+    if (quad.local.width == 0 || quad.local.height == 0) continue;
+    const auto uvs = texture ? Uvs(quad.uv, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
+                             : kUnitUv;
+    batch_.Add(gpu, Corners(quad.local, m, toScreen), uvs, color);
+  }
+}
+
+void SceneRenderer::DrawCanvasText(Text& text, int height) {
+  RectTransform* rt = text.GetRectTransform();
+  if (!rt) return;
+  const Matrix m = rt->LocalToWorld();
+  auto glyphs = text.GlyphTexture(AxisScale(m));
+  if (!glyphs) return;
+  const auto toScreen = [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; };
+  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor());
+}
+
+PixelBuffer SceneRenderer::CaptureFrame(int width, int height, int channels) {
+  RenderTexture target(renderer_, width, height);
+  if (!target.Valid()) return PixelBuffer(width, height, channels);
+  target.Bind();
+  DrawFrame(width, height);
+  PixelBuffer pixels = target.ReadPixels(channels);
+  target.Unbind();
+  return pixels;
+}
+
+PixelBuffer SceneRenderer::CaptureCamera(Camera& camera, int channels) {
+  const Vec2 size = camera.PixelSize();
+  const int width = std::max(1, static_cast<int>(size.x));
+  const int height = std::max(1, static_cast<int>(size.y));
+  RenderTexture target(renderer_, width, height);
+  if (!target.Valid()) return PixelBuffer(width, height, channels);
+  target.Bind();
+  target.Clear(Color(0, 0, 0, 0));
+  DrawCamera(camera, width, height);
+  PixelBuffer pixels = target.ReadPixels(channels);
+  target.Unbind();
+  return pixels;
+}
+
+void SceneRenderer::RenderToTargetTexture(Camera& camera) {
+  if (!camera.targetTexture) return;
+  const PixelBuffer pixels = CaptureCamera(camera, 4);
+  auto& out = camera.targetTexture->EditPixels();
+  out.assign(pixels.pixels.begin(), pixels.pixels.end());
+}
+
+}  // namespace meow

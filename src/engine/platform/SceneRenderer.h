@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include <SDL.h>
+
+#include "engine/platform/PixelBuffer.h"
+#include "engine/platform/QuadBatch.h"
+#include "engine/platform/TextureCache.h"
+
+namespace meow {
+
+class Camera;
+class Graphic;
+class Image;
+class SpriteRenderer;
+class Text;
+
+// Draws the loaded scenes with one SDL renderer: every camera without a
+// target texture in depth order (its clear colour, then the world sprites
+// back to front), then the screen canvases above. Texts outside any canvas
+// are world labels, drawn right after the sprite renderer of their nearest
+// object upward that has one (or after all sprites when none has).
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(SDL_Renderer* renderer);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // The renderer of the running game, for code that renders cameras on demand.
+  static SceneRenderer* Current();
+  void MakeCurrent();
+
+  // One frame into the current target of `width` x `height` pixels.
+  void DrawFrame(int width, int height);
+  // The frame drawn off-screen and read back (the whole screen, UI included).
+  PixelBuffer CaptureFrame(int width, int height, int channels = 4);
+  // What the camera sees, with its clear colour, no UI, at its pixel size.
+  PixelBuffer CaptureCamera(Camera& camera, int channels = 4);
+  // Renders the camera into its target texture's pixels (nothing without one).
+  void RenderToTargetTexture(Camera& camera);
+
+  void DrawCamera(Camera& camera, int width, int height);
+  void DrawCanvases(int width, int height);
+
+  QuadBatch& Batch() { return batch_; }
+  TextureCache& Textures() { return textures_; }
+
+ private:
+  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, int height);
+  void DrawWorldText(Text& text, const Camera& camera, int height);
+  void DrawGraphic(Graphic& graphic, int height);
+  void DrawImage(Image& image, int height);
+  void DrawCanvasText(Text& text, int height);
+  void SetClip(const SDL_Rect* clip);
+
+  SDL_Renderer* renderer_;
+  QuadBatch batch_;
+  TextureCache textures_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+};
+
+}  // namespace meow
