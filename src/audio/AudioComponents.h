@@ -1,0 +1,8 @@
+#pragma once
+
+namespace meow {
+
+// Makes the audio components known to layout files ("AudioManager").
+void RegisterAudioComponents();
+
+}  // namespace meow

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LifecycleBatch.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Resources.h"
+
+namespace meow::test {
+
+// A mono tone made in memory.
+inline std::shared_ptr<AudioClip> ToneClip(const std::string& name, float seconds, int rate = 8000) {
+  const auto frames = static_cast<size_t>(seconds * static_cast<float>(rate));
+  std::vector<int16_t> samples(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    samples[i] = static_cast<int16_t>(8000 * std::sin(0.3 * static_cast<double>(i)));
+  }
+  return std::make_shared<AudioClip>(name, 1, rate, std::move(samples));
+}
+
+// A fresh engine on the silent output, with private and packaged data folders
+// of its own; the null voices follow the game clock.
+class AudioTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  AudioTest() {
+    const std::string pattern = (std::filesystem::temp_directory_path() / "meow-audio-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    root = mkdtemp(buffer.data());
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::create_directories(root / "assets" / "Resources");
+    Paths::SetPersistentDataPath(root / "data");
+    Paths::SetAssetsPath(root / "assets");
+    Resources::Clear();
+    Preferences::DeleteAll();
+    AudioDevice::Open(false);
+    engine = std::make_unique<Engine>();
+    engine->AddHook(Engine::Hook::Animate, [] { AudioDevice::Advance(Time::DeltaTime()); });
+  }
+  ~AudioTest() override {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+
+  // The manager with scene values applied before it wakes, as a layout file does.
+  template <class Setup>
+  AudioManager* CreateManager(Setup setup) {
+    LifecycleBatch batch;
+    auto* manager = GameObject::Create("Audio")->AddComponent<AudioManager>();
+    setup(*manager);
+    return manager;
+  }
+  AudioManager* CreateManager() {
+    return CreateManager([](AudioManager&) {});
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->Step(kFrame);
+  }
+
+  std::filesystem::path root;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace meow::test
