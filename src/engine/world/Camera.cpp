@@ -1,0 +1,71 @@
+#include "engine/world/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+
+namespace meow {
+
+std::vector<Camera*> Camera::AllCameras() {
+  std::vector<Camera*> out;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (root->IsDestroying()) continue;
+      for (Camera* c : root->GetComponentsInChildren<Camera>()) {
+        if (c->Enabled() && !c->IsDestroying()) out.push_back(c);
+      }
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+Camera* Camera::Main() {
+  Camera* first = nullptr;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (root->IsDestroying()) continue;
+      for (Camera* c : root->GetComponentsInChildren<Camera>()) {
+        if (!c->Enabled() || c->IsDestroying()) continue;
+        if (c->GetGameObject()->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+      }
+    }
+  }
+  return first;
+}
+
+Vec2 Camera::PixelSize() const {
+  if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
+  return Input::ScreenSize();
+}
+
+float Camera::PixelsPerUnit() const {
+  float h = PixelSize().y;
+  return orthographicSize > 0 && h > 0 ? h / (2 * orthographicSize) : 1;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+  Vec2 size = PixelSize();
+  float ppu = PixelsPerUnit();
+  Vec3 eye = GetTransform()->Position();
+  return {eye.x + (screen.x - size.x / 2) / ppu, eye.y + (screen.y - size.y / 2) / ppu, eye.z + screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  Vec2 size = PixelSize();
+  float ppu = PixelsPerUnit();
+  Vec3 eye = GetTransform()->Position();
+  return {(world.x - eye.x) * ppu + size.x / 2, (world.y - eye.y) * ppu + size.y / 2, world.z - eye.z};
+}
+
+Rect Camera::ViewRect() const {
+  Vec2 size = PixelSize();
+  float ppu = PixelsPerUnit();
+  Vec3 eye = GetTransform()->Position();
+  float w = size.x / ppu, h = size.y / ppu;
+  return {eye.x - w / 2, eye.y - h / 2, w, h};
+}
+
+}  // namespace meow

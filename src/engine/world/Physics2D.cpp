@@ -1,0 +1,35 @@
+#include "engine/world/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/RenderSorting.h"
+
+namespace meow {
+
+std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
+  std::vector<BoxCollider2D*> hits;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (root->IsDestroying()) continue;
+      for (BoxCollider2D* c : root->GetComponentsInChildren<BoxCollider2D>()) {
+        if (!c->Enabled() || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
+        if ((layerMask & (1 << c->GetGameObject()->Layer())) == 0) continue;
+        if (c->OverlapPoint(point)) hits.push_back(c);
+      }
+    }
+  }
+  RenderSorting::SortColliders(hits);
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+BoxCollider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
+  auto hits = OverlapPointAll(point, layerMask);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+RaycastHit2D Physics2D::RaycastPoint(Vec2 point, int layerMask) { return {OverlapPoint(point, layerMask), point}; }
+
+}  // namespace meow

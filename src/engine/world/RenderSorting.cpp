@@ -1,0 +1,120 @@
+#include "engine/world/RenderSorting.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace meow {
+
+namespace {
+
+struct Level {
+  const void* id;
+  int order;
+  float z;
+  size_t index;  // hierarchy pre-order
+};
+
+struct Keyed {
+  Component* item;
+  std::vector<Level> path;  // outermost group first, the item itself last
+};
+
+// Pre-order index of every object of the loaded scenes.
+std::unordered_map<const GameObject*, size_t> HierarchyIndex() {
+  std::unordered_map<const GameObject*, size_t> index;
+  std::vector<GameObject*> stack;
+  for (Scene* scene : Scene::Loaded()) {
+    auto roots = scene->RootObjects();
+    for (size_t r = roots.size(); r-- > 0;) stack.push_back(roots[r]);
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      index.emplace(o, index.size());
+      for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
+    }
+  }
+  return index;
+}
+
+Keyed KeyFor(Component& item, int order, const std::unordered_map<const GameObject*, size_t>& index) {
+  Keyed k{&item, {}};
+  GameObject* owner = item.GetGameObject();
+  auto at = [&](const GameObject* o) {
+    auto it = index.find(o);
+    return it == index.end() ? size_t{0} : it->second;
+  };
+  k.path.push_back({&item, order, owner->GetTransform()->Position().z, at(owner)});
+  for (GameObject* o = owner; o; o = o->Parent()) {
+    for (SortingGroup* g : o->GetComponents<SortingGroup>()) {
+      if (!g->Enabled()) continue;
+      k.path.push_back({g, g->sortingOrder, o->GetTransform()->Position().z, at(o)});
+      break;
+    }
+  }
+  std::reverse(k.path.begin(), k.path.end());
+  return k;
+}
+
+bool LevelBefore(const Level& a, const Level& b) {
+  if (a.order != b.order) return a.order < b.order;
+  if (a.z != b.z) return a.z > b.z;
+  return a.index < b.index;
+}
+
+bool DrawnBefore(const Keyed& a, const Keyed& b) {
+  size_t n = std::min(a.path.size(), b.path.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (a.path[i].id == b.path[i].id) continue;
+    return LevelBefore(a.path[i], b.path[i]);
+  }
+  return a.path.size() < b.path.size();
+}
+
+template <class T>
+void SortKeyed(std::vector<T*>& items, int (*orderOf)(const T&)) {
+  auto index = HierarchyIndex();
+  std::vector<Keyed> keyed;
+  keyed.reserve(items.size());
+  for (T* item : items) keyed.push_back(KeyFor(*item, orderOf(*item), index));
+  std::stable_sort(keyed.begin(), keyed.end(), DrawnBefore);
+  for (size_t i = 0; i < items.size(); ++i) items[i] = static_cast<T*>(keyed[i].item);
+}
+
+int RendererOrder(const SpriteRenderer& r) { return r.sortingOrder; }
+
+int ColliderOrder(const BoxCollider2D& c) {
+  const SpriteRenderer* r = c.GetGameObject()->GetComponent<SpriteRenderer>();
+  return r ? r->sortingOrder : 0;
+}
+
+}  // namespace
+
+std::vector<SpriteRenderer*> RenderSorting::DrawList(const Camera& camera) { return DrawList(camera.cullingMask); }
+
+std::vector<SpriteRenderer*> RenderSorting::DrawList(int layerMask) {
+  std::vector<SpriteRenderer*> list;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (root->IsDestroying()) continue;
+      for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->Enabled() || r->IsDestroying() || !r->sprite) continue;
+        if ((layerMask & (1 << r->GetGameObject()->Layer())) == 0) continue;
+        list.push_back(r);
+      }
+    }
+  }
+  SortKeyed<SpriteRenderer>(list, &RendererOrder);
+  return list;
+}
+
+void RenderSorting::SortColliders(std::vector<BoxCollider2D*>& colliders) {
+  SortKeyed<BoxCollider2D>(colliders, &ColliderOrder);
+}
+
+}  // namespace meow

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
+#include "engine/world/RenderSorting.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace meow {
+namespace {
+
+std::shared_ptr<Sprite> Square(float pixels) {
+  auto texture = std::make_shared<Texture>("t", 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  return std::make_shared<Sprite>("sq", texture, Rect{0, 0, pixels, pixels});
+}
+
+struct Piece {
+  const char* name;
+  int group;  // -1: no sorting group above it
+  int order;
+  float z;
+};
+
+GameObject* MakePiece(const Piece& p) {
+  GameObject* parent = nullptr;
+  if (p.group >= 0) {
+    parent = GameObject::Create(std::string(p.name) + "Group");
+    parent->AddComponent<SortingGroup>()->sortingOrder = p.group;
+  }
+  GameObject* go = GameObject::Create(p.name, parent ? parent->GetTransform() : nullptr);
+  go->GetTransform()->SetLocalPosition({0, 0, p.z});
+  go->AddComponent<BoxCollider2D>();
+  auto* r = go->AddComponent<SpriteRenderer>();
+  r->sprite = Square(100);
+  r->sortingOrder = p.order;
+  return go;
+}
+
+struct FrontCase {
+  const char* label;
+  Piece a, b;
+  const char* front;
+};
+
+TEST(Physics2DTest, RaycastPicksTheFrontMostCollider) {
+  const FrontCase cases[] = {
+      {"higher order wins", {"A", -1, 1, 0}, {"B", -1, 2, 0}, "B"},
+      {"order beats z", {"A", -1, 5, 3}, {"B", -1, 1, -3}, "A"},
+      {"equal order: nearer z wins", {"A", -1, 0, -0.05f}, {"B", -1, 0, -0.01f}, "A"},
+      {"group order beats inner order", {"A", 3, 0, 0}, {"B", 2, 99, 0}, "A"},
+      {"group versus loose renderer", {"A", 1, 0, 0}, {"B", -1, 2, 0}, "B"},
+      {"equal everything: later in hierarchy", {"A", -1, 0, 0}, {"B", -1, 0, 0}, "B"},
+  };
+  for (const FrontCase& c : cases) {
+    Engine engine;
+    MakePiece(c.a);
+    MakePiece(c.b);
+    BoxCollider2D* hit = Physics2D::OverlapPoint({0.2f, 0.2f});
+    ASSERT_NE(hit, nullptr) << c.label;
+    EXPECT_EQ(hit->GetGameObject()->Name(), c.front) << c.label;
+    auto all = Physics2D::OverlapPointAll({0.2f, 0.2f});
+    ASSERT_EQ(all.size(), 2u) << c.label;
+    auto draw = RenderSorting::DrawList(Camera::kAllLayers);
+    ASSERT_EQ(draw.size(), 2u);
+    EXPECT_EQ(draw.back()->GetGameObject()->Name(), c.front) << c.label << ": drawn last";
+  }
+}
+
+TEST(Physics2DTest, LayerMaskInactiveAndDisabledCollidersAreSkipped) {
+  Engine engine;
+  GameObject* front = MakePiece({"Front", -1, 9, 0});
+  GameObject* back = MakePiece({"Back", -1, 0, 0});
+  front->SetLayer(5);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, ~(1 << 5))->GetGameObject(), back);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject(), front);
+  front->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject(), back);
+  back->SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_FALSE(Physics2D::RaycastPoint({0, 0}));
+}
+
+TEST(Physics2DTest, ColliderFollowsItsObjectsWorldTransform) {
+  Engine engine;
+  GameObject* parent = GameObject::Create("Parent");
+  parent->GetTransform()->SetLocalPosition({10, 0, 0});
+  parent->GetTransform()->SetLocalScale({2, 2, 1});
+  GameObject* child = GameObject::Create("Child", parent->GetTransform());
+  auto* box = child->AddComponent<BoxCollider2D>();
+  box->size = {1, 1};
+  box->offset = {1, 0};
+  // World box: centre (12, 0), half size 1.
+  EXPECT_TRUE(box->OverlapPoint({12.9f, 0.9f}));
+  EXPECT_FALSE(box->OverlapPoint({13.1f, 0}));
+  EXPECT_FALSE(box->OverlapPoint({10.9f, 0}));
+  child->GetTransform()->SetLocalEulerAngles({0, 0, 90});  // offset turns to +y
+  EXPECT_TRUE(box->OverlapPoint({10, 2}));
+  EXPECT_FALSE(box->OverlapPoint({12, 0}));
+}
+
+TEST(SortingGroupTest, GroupMembersAreDrawnTogether) {
+  Engine engine;
+  // Group at order 1 with members 0 and 10; a loose renderer at order 5.
+  GameObject* group = GameObject::Create("Group");
+  group->AddComponent<SortingGroup>()->sortingOrder = 1;
+  for (auto [name, order] : {std::pair{"Low", 0}, std::pair{"High", 10}}) {
+    auto* r = GameObject::Create(name, group->GetTransform())->AddComponent<SpriteRenderer>();
+    r->sprite = Square(10);
+    r->sortingOrder = order;
+  }
+  auto* loose = GameObject::Create("Loose")->AddComponent<SpriteRenderer>();
+  loose->sprite = Square(10);
+  loose->sortingOrder = 5;
+  std::vector<std::string> names;
+  for (SpriteRenderer* r : RenderSorting::DrawList(Camera::kAllLayers)) names.push_back(r->GetGameObject()->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Low", "High", "Loose"}));
+}
+
+TEST(CameraTest, ScreenAndWorldPointsAtOneHundredPixelsPerUnit) {
+  Engine engine;
+  Input::SetScreenSize({1080, 1920});
+  GameObject* go = GameObject::Create("Cam");
+  go->GetTransform()->SetLocalPosition({1, 2, -10});
+  auto* cam = go->AddComponent<Camera>();
+  EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 100);
+  Vec3 w = cam->ScreenToWorldPoint({640, 1060, 10});
+  EXPECT_FLOAT_EQ(w.x, 2);
+  EXPECT_FLOAT_EQ(w.y, 3);
+  EXPECT_FLOAT_EQ(w.z, 0);
+  Vec3 s = cam->WorldToScreenPoint({2, 3, 0});
+  EXPECT_FLOAT_EQ(s.x, 640);
+  EXPECT_FLOAT_EQ(s.y, 1060);
+  EXPECT_FLOAT_EQ(s.z, 10);
+  Rect view = cam->ViewRect();
+  EXPECT_FLOAT_EQ(view.width, 10.8f);
+  EXPECT_FLOAT_EQ(view.height, 19.2f);
+
+  cam->targetTexture = std::make_shared<Texture>("rt", 540, 960, std::vector<uint8_t>(540 * 960 * 4));
+  EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 50);
+  EXPECT_EQ(Camera::Main(), cam);
+}
+
+}  // namespace
+}  // namespace meow
