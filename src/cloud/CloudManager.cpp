@@ -50,12 +50,14 @@ void CloudManager::OnDestroy() {
 }
 
 void CloudManager::Start() {
+  if (!owner_) return;
   std::shared_ptr<Signals> signals = signals_;
   provider_->CheckDependencies([signals](DependencyStatus status) { signals->dependencies.Set(status); });
   StartRoutine(CoLoginWait());
 }
 
 void CloudManager::Update() {
+  if (!owner_) return;
   if (!serviceCheckDone_ && signals_->dependencies.Ready()) FinishServiceCheck(signals_->dependencies.value);
   if (signals_->authStateDirty.exchange(false)) AuthStateChanged();
 }
@@ -99,7 +101,7 @@ Routine CloudManager::CoLoginWait() {
     co_await WaitFixedStep{};
   }
   std::shared_ptr<SignInTask> task = GoogleLoginProcessing();
-  co_await WaitUntil{[task] { return task->done.load(); }};
+  while (!task->done) co_await NextFrame{};
   Log::Info("New Login");
   SetCanStart();
 }
@@ -115,7 +117,7 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
 
   auto google = std::make_shared<PendingResult<GoogleSignInResult>>();
   provider_->SignInWithGoogle([google](GoogleSignInResult result) { google->Set(std::move(result)); });
-  co_await WaitUntil{[google] { return google->Ready(); }};
+  while (!google->Ready()) co_await NextFrame{};
 
   const GoogleSignInResult& signIn = google->value;
   switch (signIn.status) {
@@ -142,7 +144,7 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
   Log::Info("Credential provider: " + provider_->CredentialProvider());
   auto auth = std::make_shared<PendingResult<AuthResult>>();
   provider_->SignInWithCredential(signIn.idToken, [auth](AuthResult result) { auth->Set(std::move(result)); });
-  co_await WaitUntil{[auth] { return auth->Ready(); }};
+  while (!auth->Ready()) co_await NextFrame{};
 
   const AuthResult& result = auth->value;
   if (result.status == SignInStatus::Succeeded && result.user) {
