@@ -1,0 +1,248 @@
+#include "data/CatalogIndexes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "data/KindUtil.h"
+#include "data/LayerTable.h"
+#include "data/OrderUtil.h"
+#include "data/TableName.h"
+#include "data/XmlValue.h"
+#include "engine/base/Log.h"
+
+namespace meow {
+namespace {
+
+// Reads required attributes of one catalog row, logging the first problem.
+class RowReader {
+ public:
+  RowReader(pugi::xml_node row_, std::string_view file_, int index_) : row(row_), file(file_), index(index_) {}
+
+  std::optional<std::string> Text(const char* name) {
+    pugi::xml_attribute attribute = row.attribute(name);
+    if (!attribute) {
+      Fail(std::string("has no \"") + name + "\"");
+      return std::nullopt;
+    }
+    return std::string(attribute.value());
+  }
+  std::optional<int> Int(const char* name) {
+    const auto text = Text(name);
+    if (!text) return std::nullopt;
+    const auto value = XmlValue::ParseInt(*text);
+    if (!value) Fail(std::string("\"") + name + "\" = \"" + *text + "\" is not an integer");
+    return value;
+  }
+  void Fail(const std::string& what) const {
+    Log::Error(std::string(file) + ": row " + std::to_string(index) + " " + what);
+  }
+
+ private:
+  pugi::xml_node row;
+  std::string_view file;
+  int index;
+};
+
+bool HasRoot(pugi::xml_node root, std::string_view file) {
+  if (!root) Log::Error(std::string(file) + " has no root element");
+  return static_cast<bool>(root);
+}
+
+constexpr size_t kMaxLinkChain = 64;
+
+pugi::xpath_node_set Rows(pugi::xml_node catalog) {
+  if (!catalog) return {};
+  return catalog.select_nodes("row");
+}
+
+}  // namespace
+
+bool CatalogIndexes::LoadAllPartItem() {
+  if (!HasRoot(partItemRoot, xmlPartItemName)) return false;
+  int index = 0;
+  for (pugi::xml_node row : partItemRoot.children()) {
+    RowReader reader(row, xmlPartItemName, index++);
+    const auto seq = reader.Text("item_seq");
+    const auto spriteNum = seq ? reader.Int("sprite_num") : std::nullopt;
+    const auto kind = spriteNum ? reader.Int("part_kind") : std::nullopt;
+    const auto order = kind ? reader.Int("part_order") : std::nullopt;
+    if (!order) return false;
+    CharPartItem item(*seq, *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order));
+    if (!allPartItemDic.emplace(*seq, std::move(item)).second) {
+      reader.Fail("repeats the item code " + *seq);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CatalogIndexes::LoadAllPositionItem() {
+  if (!HasRoot(positionRoot, xmlPositionName)) return false;
+  int index = 0;
+  for (pugi::xml_node row : positionRoot.children()) {
+    RowReader reader(row, xmlPositionName, index++);
+    CharPartItemPos pos;
+    const auto seq = reader.Text("item_seq");
+    const auto x = seq ? reader.Int("x") : std::nullopt;
+    const auto y = x ? reader.Int("y") : std::nullopt;
+    const auto link = y ? reader.Text("link") : std::nullopt;
+    const auto itemType = link ? reader.Text("item_type") : std::nullopt;
+    if (!itemType) return false;
+    pos.itemSeq = *seq;
+    pos.x = *x;
+    pos.y = *y;
+    pos.link = *link;
+    pos.itemType = *itemType;
+    if (!allPartPosDic.emplace(*seq, std::move(pos)).second) {
+      reader.Fail("repeats the item code " + *seq);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CatalogIndexes::LoadCharPartItemByPart_Order(OrderType partOrder) {
+  const int v = LayerTable::Current().OrderValue(partOrder);
+  FileOrderMap<CharPartPtr> parts;
+  int index = 0;
+  for (const pugi::xpath_node& selected : SelectAllPartItemByPart_OrderList(v)) {
+    RowReader reader(selected.node(), xmlPartItemName, index++);
+    const auto seq = reader.Text("item_seq");
+    const auto spriteNum = seq ? reader.Int("sprite_num") : std::nullopt;
+    const auto kind = spriteNum ? reader.Int("part_kind") : std::nullopt;
+    const auto order = kind ? reader.Int("part_order") : std::nullopt;
+    if (!order) return false;
+    CharPartPtr part = UsePart(CharPartItem(*seq, *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order)));
+    if (!part) return false;
+    if (!parts.Add(*spriteNum, std::move(part))) {
+      reader.Fail("repeats the sprite number " + std::to_string(*spriteNum) + " of draw order " +
+                  OrderUtil::EnumToString(partOrder));
+      return false;
+    }
+  }
+  if (!listAllPartDic.count(v)) {
+    listAllPartDic.emplace(v, std::move(parts));
+    listAllPartKeysDic[v] = {};
+  }
+  return true;
+}
+
+bool CatalogIndexes::LoadAllObj() {
+  for (int k = 1; k <= 6; ++k) {
+    const std::string_view table = TableName::ByFriendType[static_cast<size_t>(k)];
+    pugi::xml_node catalog = ObjectRoot(k);
+    const std::string file = std::string(table) + " catalog";
+    if (!HasRoot(catalog, file)) return false;
+    FileOrderMap<ItemPart> items;
+    int index = 0;
+    for (pugi::xml_node row : catalog.children("row")) {
+      RowReader reader(row, file, index++);
+      const std::string key(table);
+      const auto seqText = reader.Text("item_seq");
+      const auto seq = seqText ? reader.Int("item_seq") : std::nullopt;
+      const auto spriteKey = seq ? reader.Text(key.c_str()) : std::nullopt;
+      const auto itemType = spriteKey ? reader.Int("item_type") : std::nullopt;
+      if (!itemType) return false;
+      if (!items.Add(*seq, ItemPart{*seqText, key, *spriteKey, *itemType})) {
+        reader.Fail("repeats the item number " + *seqText);
+        return false;
+      }
+    }
+    if (!listAllObjDic.count(k)) {
+      listAllObjDic.emplace(k, std::move(items));
+      listAllObjKeysDic[k] = {};
+    }
+  }
+  return true;
+}
+
+pugi::xpath_node_set CatalogIndexes::SelectAllPartItemByPart_OrderList(int partOrder) {
+  if (!partItemRoot) return {};
+  stringBuilder.clear();
+  stringBuilder.append("row[@part_order = '").append(std::to_string(partOrder)).append("']");
+  return partItemRoot.select_nodes(stringBuilder.c_str());
+}
+
+CharPartPtr CatalogIndexes::UsePartByItemSeq(std::string_view itemSeq) {
+  auto it = allPartItemDic.find(std::string(itemSeq));
+  if (it == allPartItemDic.end()) {
+    Log::Error("XMLManager: no catalog part " + std::string(itemSeq));
+    return nullptr;
+  }
+  return UsePart(it->second);
+}
+
+CharPartPtr CatalogIndexes::UsePart(const CharPartItem& charPartItem) {
+  std::vector<std::string> chain;
+  return BuildPart(charPartItem, chain);
+}
+
+CharPartPtr CatalogIndexes::BuildPart(const CharPartItem& item, std::vector<std::string>& chain) {
+  if (std::find(chain.begin(), chain.end(), item.seq) != chain.end() || chain.size() >= kMaxLinkChain) {
+    Log::Error("XMLManager: the links of part " + item.seq + " form a cycle");
+    return nullptr;
+  }
+  auto posIt = allPartPosDic.find(item.seq);
+  if (posIt == allPartPosDic.end()) {
+    Log::Error("XMLManager: part " + item.seq + " has no position row");
+    return nullptr;
+  }
+  const CharPartItemPos& pos = posIt->second;
+  CharPartPtr link;
+  if (!pos.link.empty()) {
+    auto linked = allPartItemDic.find(pos.link);
+    if (linked == allPartItemDic.end()) {
+      Log::Error("XMLManager: part " + item.seq + " links to the unknown part " + pos.link);
+      return nullptr;
+    }
+    chain.push_back(item.seq);
+    link = BuildPart(linked->second, chain);
+    chain.pop_back();
+    if (!link) return nullptr;
+  }
+  int itemType = 0;
+  if (!pos.itemType.empty()) {
+    const auto parsed = XmlValue::ParseInt(pos.itemType);
+    if (!parsed) {
+      Log::Error("XMLManager: part " + item.seq + " has the item type \"" + pos.itemType + "\"");
+      return nullptr;
+    }
+    itemType = *parsed;
+  }
+  const int adCount = itemType == 5 ? CheckAdCount(TableName::Item, item.seq) : 0;
+  return std::make_shared<CharPart>(item, std::move(link), itemType, adCount, static_cast<float>(pos.x),
+                                    static_cast<float>(pos.y));
+}
+
+pugi::xpath_node_set CatalogIndexes::SelectAllBGItem() { return Rows(bgItemRoot); }
+pugi::xpath_node_set CatalogIndexes::SelectAllObject1Item() { return Rows(object1ItemRoot); }
+pugi::xpath_node_set CatalogIndexes::SelectAllObject2Item() { return Rows(object2ItemRoot); }
+pugi::xpath_node_set CatalogIndexes::SelectAllAnimalItem() { return Rows(animalItemRoot); }
+pugi::xpath_node_set CatalogIndexes::SelectAllBubbleItem() { return Rows(bubbleItemRoot); }
+pugi::xpath_node_set CatalogIndexes::SelectAllTextItem() { return Rows(textItemRoot); }
+
+bool CatalogIndexes::IsCostOrderButton(std::string_view seqName, std::string_view itemSeq) {
+  const std::string attribute(seqName);
+  for (const pugi::xpath_node& row : SelectOrderButtonBySeq_name(seqName)) {
+    if (itemSeq == row.node().attribute(attribute.c_str()).value()) return true;
+  }
+  return false;
+}
+
+pugi::xpath_node_set CatalogIndexes::SelectOrderButtonBySeq_name(std::string_view seqName) {
+  return SelectBySeqName(orderButtonRoot, "row", seqName);
+}
+
+pugi::xml_node CatalogIndexes::ObjectRoot(int friendType) const {
+  switch (friendType) {
+    case 1: return bgItemRoot;
+    case 2: return object1ItemRoot;
+    case 3: return object2ItemRoot;
+    case 4: return animalItemRoot;
+    case 5: return bubbleItemRoot;
+    case 6: return textItemRoot;
+    default: return {};
+  }
+}
+
+}  // namespace meow

@@ -1,0 +1,275 @@
+#include "data/StageRecords.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/XmlValue.h"
+#include "engine/base/Log.h"
+
+namespace meow {
+namespace {
+
+constexpr std::array<std::string_view, 7> kTrAttributes = {"tr_seq", "used_seq",  "position_x", "position_y",
+                                                           "scale",  "tr_order", "is_reversed"};
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) attribute = node.append_attribute(name);
+  attribute.set_value(value.c_str());
+}
+
+}  // namespace
+
+pugi::xml_node StageRecords::TrList(pugi::xml_node stage, const SeqKey& groupSeq) {
+  pugi::xml_node list = SelectGroup(stage, groupSeq).child("TR_CHAR");
+  if (!list) Log::Error("XMLManager: stage group " + groupSeq.Text() + " has no TR_CHAR");
+  return list;
+}
+
+bool StageRecords::ReadTrList(pugi::xml_node list) {
+  listMAIN_ObjTr.clear();
+  if (!list) return false;
+  for (pugi::xml_node tr : list.children()) {
+    if (tr.type() != pugi::node_element) continue;
+    const auto x = XmlValue::ParseFloat(tr.attribute("position_x").value());
+    const auto y = XmlValue::ParseFloat(tr.attribute("position_y").value());
+    const auto scale = XmlValue::ParseFloat(tr.attribute("scale").value());
+    const auto order = XmlValue::ParseInt(tr.attribute("tr_order").value());
+    const auto reversed = XmlValue::ParseBool(tr.attribute("is_reversed").value());
+    if (!x || !y || !scale || !order || !reversed) {
+      Log::Error(std::string("XMLManager: transform record ") + tr.attribute("tr_seq").value() + " cannot be read");
+      listMAIN_ObjTr.clear();
+      return false;
+    }
+    listMAIN_ObjTr.emplace_back(tr.attribute("tr_seq").value(), tr.attribute("used_seq").value(), Vec3(*x, *y, 0),
+                                *scale, *order, *reversed);
+  }
+  return true;
+}
+
+bool StageRecords::LoadAllMAINGROUPTr(const SeqKey& groupSeq) { return ReadTrList(TrList(nodeMAIN, groupSeq)); }
+
+pugi::xml_node StageRecords::SelectOneMAINGTOUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq) {
+  return SelectNode(TrList(nodeMAIN, groupSeq), "TR", "tr_seq", trSeq);
+}
+
+bool StageRecords::IsOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq) {
+  return static_cast<bool>(SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq));
+}
+
+bool StageRecords::CreateOneMAINGROUPTr(const SeqKey& groupSeq, const SeqKey& trSeq, const SeqKey& useqSeq,
+                                        const CharTr& charTr) {
+  pugi::xml_node list = TrList(nodeMAIN, groupSeq);
+  if (!list) return false;
+  pugi::xml_node tr = list.append_child("TR");
+  tr.append_attribute("tr_seq").set_value(trSeq.Text().c_str());
+  tr.append_attribute("used_seq").set_value(useqSeq.Text().c_str());
+  tr.append_attribute("position_x").set_value(XmlValue::FloatText(charTr.position.x).c_str());
+  tr.append_attribute("position_y").set_value(XmlValue::FloatText(charTr.position.y).c_str());
+  tr.append_attribute("scale").set_value(XmlValue::FloatText(charTr.scale).c_str());
+  tr.append_attribute("tr_order").set_value(charTr.order);
+  tr.append_attribute("is_reversed").set_value(XmlValue::BoolText(charTr.isReversed));
+  return SaveData();
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            std::string_view value) {
+  if (std::find(kTrAttributes.begin(), kTrAttributes.end(), att) == kTrAttributes.end()) {
+    Log::Error("XMLManager: \"" + std::string(att) + "\" is not a transform attribute");
+    return false;
+  }
+  pugi::xml_node tr = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq);
+  if (!tr) {
+    Log::Error("XMLManager: no transform record " + trSeq.Text() + " in group " + groupSeq.Text());
+    return false;
+  }
+  SetAttribute(tr, std::string(att).c_str(), std::string(value));
+  return SaveData();
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            float value) {
+  return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(XmlValue::FloatText(value)));
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            int value) {
+  return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(std::to_string(value)));
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            bool value) {
+  return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(XmlValue::BoolText(value)));
+}
+
+bool StageRecords::RemoveOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq) {
+  pugi::xml_node tr = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq);
+  if (tr) {
+    if (XmlValue::ParseInt(groupSeq.Text()) == 5) RemoveOneMAIN_GROUP_Bubble(5, tr.attribute("used_seq").value(), trSeq);
+    tr.parent().remove_child(tr);
+  }
+  return SaveData();
+}
+
+bool StageRecords::SelectSomeMAINGROUPTrByUsedSeq(const SeqKey& groupSeq, std::string_view usedSeq) {
+  listTmpTrSeq.clear();
+  pugi::xml_node list = TrList(nodeMAIN, groupSeq);
+  if (!list) return false;
+  for (const pugi::xpath_node& selected : list.select_nodes("TR")) {
+    pugi::xml_node tr = selected.node();
+    if (usedSeq != tr.attribute("used_seq").value()) continue;
+    const auto seq = XmlValue::ParseInt(tr.attribute("tr_seq").value());
+    if (!seq) {
+      Log::Error(std::string("XMLManager: transform number \"") + tr.attribute("tr_seq").value() + "\" is not a number");
+      return false;
+    }
+    listTmpTrSeq.push_back(*seq);
+  }
+  return true;
+}
+
+bool StageRecords::RemoveAllMAINGROUPTr(const SeqKey& groupSeq) {
+  pugi::xml_node list = TrList(nodeMAIN, groupSeq);
+  if (!list) return false;
+  while (pugi::xml_node child = list.first_child()) list.remove_child(child);
+  if (XmlValue::ParseInt(groupSeq.Text()) == 5) RemoveAllMAIN_BUBBLE();
+  return SaveData();
+}
+
+bool StageRecords::CreateOneBubbleMAIN(const SeqKey& bubbleSeq, const SeqKey& trSeq, std::string_view text) {
+  pugi::xml_node group = MainGroup(5);
+  if (!group || !XmlValue::IsDecimalInteger(bubbleSeq.Text())) return false;
+  pugi::xml_node bubble = SelectNode(group, "BUBBLE_ITEM", "bubble_seq", bubbleSeq);
+  if (!bubble) {
+    bubble = group.append_child("BUBBLE_ITEM");
+    bubble.append_attribute("bubble_seq").set_value(bubbleSeq.Text().c_str());
+  }
+  pugi::xml_node record = bubble.append_child("TEXT");
+  record.append_attribute("tr_seq").set_value(trSeq.Text().c_str());
+  record.append_attribute("text").set_value(std::string(text).c_str());
+  record.append_attribute("font_color").set_value("0");
+  record.append_attribute("font_size").set_value("0");
+  return SaveData();
+}
+
+bool StageRecords::LoadOneMAIN_BUBBLE(const SeqKey& bubbleSeq) {
+  dicTmpBubble.clear();
+  pugi::xml_node bubble = SelectNode(MainGroup(5), "BUBBLE_ITEM", "bubble_seq", bubbleSeq);
+  for (pugi::xml_node record : bubble.children()) {
+    if (record.type() != pugi::node_element) continue;
+    const std::string trSeq = record.attribute("tr_seq").value();
+    const auto color = XmlValue::ParseInt(record.attribute("font_color").value());
+    const auto size = XmlValue::ParseInt(record.attribute("font_size").value());
+    if (!color || !size) {
+      Log::Error("XMLManager: bubble text " + trSeq + " cannot be read");
+      return false;
+    }
+    BubbleText text(bubbleSeq.Text(), trSeq, record.attribute("text").value(), *color, *size);
+    if (!dicTmpBubble.emplace(trSeq, std::move(text)).second) {
+      Log::Error("XMLManager: bubble style " + bubbleSeq.Text() + " repeats the text of " + trSeq);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StageRecords::SaveOneMAIN_BUBBLE(const BubbleText& bubbleText) {
+  pugi::xml_node bubble = SelectNode(MainGroup(5), "BUBBLE_ITEM", "bubble_seq", bubbleText.bubbleSeq);
+  pugi::xml_node record = SelectNode(bubble, "TEXT", "tr_seq", bubbleText.trSeq);
+  if (!record) {
+    Log::Error("XMLManager: no bubble text " + bubbleText.trSeq + " of style " + bubbleText.bubbleSeq);
+    return false;
+  }
+  SetAttribute(record, "text", bubbleText.text);
+  SetAttribute(record, "font_color", std::to_string(bubbleText.fontColor));
+  SetAttribute(record, "font_size", std::to_string(bubbleText.fontSize));
+  return SaveData();
+}
+
+bool StageRecords::RemoveOneMAIN_GROUP_Bubble(const SeqKey& groupSeq, const SeqKey& wearSeq, const SeqKey& trSeq) {
+  pugi::xml_node bubble = SelectNode(SelectGroup(nodeMAIN, groupSeq), "BUBBLE_ITEM", "bubble_seq", wearSeq);
+  if (pugi::xml_node record = SelectNode(bubble, "TEXT", "tr_seq", trSeq)) {
+    bubble.remove_child(record);
+    if (!bubble.first_child()) bubble.parent().remove_child(bubble);
+  }
+  return SaveData();
+}
+
+void StageRecords::RemoveAllMAIN_BUBBLE() {
+  pugi::xml_node group = MainGroup(5);
+  while (pugi::xml_node bubble = group.child("BUBBLE_ITEM")) group.remove_child(bubble);
+}
+
+pugi::xml_node StageRecords::SelectSlot(const SeqKey& slotSeq) {
+  return SelectNode(nodeALL_SLOT, "SLOT", "slot_seq", slotSeq);
+}
+
+bool StageRecords::isSelectSlot(const SeqKey& slotSeq) { return static_cast<bool>(SelectSlot(slotSeq)); }
+
+bool StageRecords::SaveMainToSlotXML(const SeqKey& slotSeq) {
+  const auto number = XmlValue::ParseInt(slotSeq.Text());
+  if (!number || !nodeALL_SLOT || !nodeMAIN) {
+    Log::Error("XMLManager: cannot save the stage to slot " + slotSeq.Text());
+    return false;
+  }
+  RemoveOneSlotXML(slotSeq);
+  pugi::xml_node slot = nodeALL_SLOT.append_child("SLOT");
+  slot.append_attribute("slot_seq").set_value(*number);
+  slot.append_attribute("slot_name").set_value(("Slot " + std::to_string(*number + 1)).c_str());
+  for (pugi::xml_node child : nodeMAIN.children()) slot.append_copy(child);
+  return SaveData();
+}
+
+bool StageRecords::LoadSlotToMain(const SeqKey& slotSeq) {
+  pugi::xml_node slot = SelectSlot(slotSeq);
+  if (!slot || !nodeMAIN) return false;
+  while (pugi::xml_node child = nodeMAIN.first_child()) nodeMAIN.remove_child(child);
+  for (pugi::xml_node child : slot.children()) nodeMAIN.append_copy(child);
+  return SaveData();
+}
+
+bool StageRecords::RemoveOneSlotXML(const SeqKey& slotSeq) {
+  if (pugi::xml_node slot = SelectSlot(slotSeq)) nodeALL_SLOT.remove_child(slot);
+  return SaveData();
+}
+
+std::string StageRecords::LoadSlotName(const SeqKey& slotSeq) {
+  pugi::xml_node slot = SelectSlot(slotSeq);
+  if (!slot) Log::Error("XMLManager: no slot " + slotSeq.Text());
+  return slot.attribute("slot_name").value();
+}
+
+bool StageRecords::SaveSlotName(const SeqKey& slotSeq, std::string_view name) {
+  pugi::xml_node slot = SelectSlot(slotSeq);
+  if (!slot) {
+    Log::Error("XMLManager: no slot " + slotSeq.Text() + " to rename");
+    return false;
+  }
+  SetAttribute(slot, "slot_name", std::string(name));
+  return SaveData();
+}
+
+bool StageRecords::LoadAllSLOTGROUPTr(const SeqKey& slotSeq, const SeqKey& groupSeq) {
+  return ReadTrList(TrList(SelectSlot(slotSeq), groupSeq));
+}
+
+pugi::xml_node StageRecords::SelectOneSLOTGTOUPTrByTrSeq(const SeqKey& slotSeq, const SeqKey& groupSeq,
+                                                         const SeqKey& trSeq) {
+  return SelectNode(SelectGroup(SelectSlot(slotSeq), groupSeq).child("TR_CHAR"), "TR", "tr_seq", trSeq);
+}
+
+bool StageRecords::IsOneSLOTGROUPTrByTrSeq(const SeqKey& slotSeq, const SeqKey& groupSeq, const SeqKey& trSeq) {
+  return static_cast<bool>(SelectOneSLOTGTOUPTrByTrSeq(slotSeq, groupSeq, trSeq));
+}
+
+bool StageRecords::LoadOneSLOTCharWearXML(const SeqKey& slotSeq, const SeqKey& wearSeq) {
+  listTmpCharPart.clear();
+  pugi::xml_node group = SelectGroup(SelectSlot(slotSeq), 0);
+  for (pugi::xml_node wear : group.children("WEAR")) {
+    if (wearSeq.Text() != wear.attribute("wear_seq").value()) continue;
+    if (!ReadWearParts(wear, listTmpCharPart)) return false;
+  }
+  return true;
+}
+
+}  // namespace meow

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/BubbleText.h"
+#include "data/CharTr.h"
+#include "data/WearRecords.h"
+
+namespace meow {
+
+// The current stage ("MAIN": seven stage groups of transform records, the
+// bubble texts) and the saved slots ("ALL_SLOT"). Writers save the scene data
+// file before returning and report failure as false.
+class StageRecords : public WearRecords {
+ public:
+  std::vector<CharTr> listMAIN_ObjTr;
+  std::map<std::string, BubbleText> dicTmpBubble;
+  std::vector<int> listTmpTrSeq;
+
+  bool LoadAllMAINGROUPTr(const SeqKey& groupSeq);
+  pugi::xml_node SelectOneMAINGTOUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq);
+  bool IsOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq);
+  bool CreateOneMAINGROUPTr(const SeqKey& groupSeq, const SeqKey& trSeq, const SeqKey& useqSeq, const CharTr& charTr);
+  // `att` is one of the transform attributes ("tr_seq", "used_seq",
+  // "position_x", "position_y", "scale", "tr_order", "is_reversed").
+  bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                std::string_view value);
+  bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, float value);
+  bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, int value);
+  bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, bool value);
+  bool RemoveOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq);
+  bool SelectSomeMAINGROUPTrByUsedSeq(const SeqKey& groupSeq, std::string_view usedSeq);
+  bool RemoveAllMAINGROUPTr(const SeqKey& groupSeq);
+
+  bool CreateOneBubbleMAIN(const SeqKey& bubbleSeq, const SeqKey& trSeq, std::string_view text);
+  bool LoadOneMAIN_BUBBLE(const SeqKey& bubbleSeq);
+  bool SaveOneMAIN_BUBBLE(const BubbleText& bubbleText);
+  bool RemoveOneMAIN_GROUP_Bubble(const SeqKey& groupSeq, const SeqKey& wearSeq, const SeqKey& trSeq);
+  // Does not save by itself.
+  void RemoveAllMAIN_BUBBLE();
+
+  pugi::xml_node SelectSlot(const SeqKey& slotSeq);
+  bool isSelectSlot(const SeqKey& slotSeq);
+  bool SaveMainToSlotXML(const SeqKey& slotSeq);
+  bool LoadSlotToMain(const SeqKey& slotSeq);
+  bool RemoveOneSlotXML(const SeqKey& slotSeq);
+  std::string LoadSlotName(const SeqKey& slotSeq);
+  bool SaveSlotName(const SeqKey& slotSeq, std::string_view name);
+  bool LoadAllSLOTGROUPTr(const SeqKey& slotSeq, const SeqKey& groupSeq);
+  pugi::xml_node SelectOneSLOTGTOUPTrByTrSeq(const SeqKey& slotSeq, const SeqKey& groupSeq, const SeqKey& trSeq);
+  bool IsOneSLOTGROUPTrByTrSeq(const SeqKey& slotSeq, const SeqKey& groupSeq, const SeqKey& trSeq);
+  bool LoadOneSLOTCharWearXML(const SeqKey& slotSeq, const SeqKey& wearSeq);
+
+ private:
+  pugi::xml_node TrList(pugi::xml_node stage, const SeqKey& groupSeq);
+  bool ReadTrList(pugi::xml_node list);
+};
+
+}  // namespace meow

@@ -1,0 +1,56 @@
+#include "data/XMLManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace meow {
+namespace {
+
+Ref<XMLManager>& Registered() {
+  static Ref<XMLManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+XMLManager* XMLManager::Instance() { return Registered().Get(); }
+
+void XMLManager::Awake() {
+  if (XMLManager* first = Instance(); first && first != this) {
+    GameObject::Destroy(GetGameObject());
+    return;
+  }
+  Registered() = this;
+  GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void XMLManager::OnDestroy() {
+  if (Instance() == this) Registered() = nullptr;
+}
+
+void XMLManager::InitXml(std::function<void()> callback) {
+  ReadIsNew();
+  StartRoutine(CoInitXml(std::move(callback)));
+}
+
+Routine XMLManager::CoInitXml(std::function<void()> callback) {
+  GetAllPath();
+  co_await NextFrame{};
+  LoadXml();
+  co_await NextFrame{};
+  StartRoutine(CoReadAllXML(std::move(callback)));
+}
+
+Routine XMLManager::CoReadAllXML(std::function<void()> callback) {
+  readFailed = false;
+  for (int step = 0; step < kReadSteps; ++step) {
+    if (!ReadAllXmlStep(step)) {
+      readFailed = true;
+      co_return;
+    }
+    if (step + 1 < kReadSteps) co_await NextFrame{};
+  }
+  if (callback) callback();
+}
+
+}  // namespace meow

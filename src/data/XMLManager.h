@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "data/DataStore.h"
+#include "engine/core/Behaviour.h"
+
+namespace meow {
+
+// The process-wide data store service. The first instance registers itself
+// and survives scene changes; a later one destroys itself.
+class XMLManager : public Behaviour, public DataStore {
+ public:
+  static XMLManager* Instance();
+
+  // Copies the files at once, then loads every document and builds the
+  // indexes one step per frame; `callback` runs in the sixth frame after
+  // this call. A failed read phase sets `readFailed` and never calls back.
+  void InitXml(std::function<void()> callback);
+  Routine CoInitXml(std::function<void()> callback);
+  Routine CoReadAllXML(std::function<void()> callback);
+
+  bool readFailed = false;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace meow

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "data/SeqKey.h"
+
+namespace meow {
+
+// The data files of the game: where their working copies live, the rule that
+// copies them from the package, the documents loaded from them, the nodes
+// looked up once, the keyed node lookup and the atomic save of a document.
+class XmlDocuments {
+ public:
+  XmlDocuments() = default;
+  XmlDocuments(const XmlDocuments&) = delete;
+  XmlDocuments& operator=(const XmlDocuments&) = delete;
+  virtual ~XmlDocuments() = default;
+
+  // File names.
+  static constexpr std::string_view xmlUserName = "User";
+  static constexpr std::string_view xmlUserHaveName = "UserHave";
+  static constexpr std::string_view xmlFileName = "PomletData";
+  static constexpr std::string_view xmlPositionName = "PartItemPosition";
+  static constexpr std::string_view xmlPartItemName = "PartItemData";
+  static constexpr std::string_view xmlBGItemName = "BGItemData";
+  static constexpr std::string_view xmlObject1ItemName = "Object1ItemData";
+  static constexpr std::string_view xmlObject2ItemName = "Object2ItemData";
+  static constexpr std::string_view xmlAnimalItemName = "AnimalItemData";
+  static constexpr std::string_view xmlTextItemName = "TextItemData";
+  static constexpr std::string_view xmlBubbleItemName = "BubbleItemData";
+  static constexpr std::string_view xmlItemSeedName = "ItemSeedData";
+  static constexpr std::string_view xmlStoreItemName = "StoreItemData";
+  static constexpr std::string_view xmlOrderButtonName = "OrderButtonData";
+  static constexpr std::string_view xmlMissionName = "MissionData";
+  static constexpr std::string_view xmlCollecionName = "CollectionData";
+
+  // True while the preference key "IsNew" is absent (set by InitXml).
+  bool isNew = false;
+
+  // Working paths, set by GetAllPath.
+  std::string userDataPath, userHaveDataPath, gameDataPath, positionPath, partItemPath, bgItemPath,
+      object1ItemPath, object2ItemPath, animalItemPath, textItemPath, bubbleItemPath, itemSeedPath, storeItemPath,
+      orderButtonPath, missionPath, collectionPath;
+
+  // Documents.
+  pugi::xml_document data, user, userHave, position, partItem, bgItem, object1Item, object2Item, animalItem,
+      textItem, bubbleItem, itemSeed, storeItem, orderButton, collection;
+
+  // Nodes looked up once per load (AllocateXmlNodeRoot).
+  pugi::xml_node root, nodeALL_SLOT, nodeMAIN;
+  pugi::xml_node userRoot, nodeDateTime, nodeCoins, nodeHaveBundle, nodeCollections;
+  pugi::xml_node userHaveRoot;
+  pugi::xml_node positionRoot, partItemRoot, bgItemRoot, object1ItemRoot, object2ItemRoot, animalItemRoot,
+      textItemRoot, bubbleItemRoot, orderButtonRoot, itemSeedRoot, storeItemRoot, collectionRoot, collections;
+
+  // Names of the files the last LoadXml had to restore (last good copy or
+  // packaged copy) because the working copy could not be loaded. The start-up
+  // flow tells the player when this is not empty.
+  std::vector<std::string> recoveredFiles;
+  // Set when a document could not be loaded even from its packaged copy.
+  bool loadFailed = false;
+
+  // The working folder: <persistent data>/XML.
+  static std::filesystem::path DataFolder();
+  // Where replaced save files are moved: <persistent data>/XML/Backup/<date>-<time>.
+  std::filesystem::path BackupFolder();
+  // The last copy of each save file that loaded well.
+  static std::filesystem::path LastGoodFolder();
+
+  // Resolves the sixteen paths, making every working copy present.
+  void GetAllPath();
+  // Working path of one file after applying the copy-and-keep rule.
+  std::string GetPath(std::string_view fileName, bool isUserSaveFile);
+  // Copies the packaged file to `path`; false (nothing written) when the
+  // packaged file cannot be read or the write fails.
+  bool CopyFile(std::string_view fileName, const std::string& path);
+  // Replaces the working copy by the packaged one. A save file is moved into
+  // the backup folder first; a catalog copy is deleted. Nothing changes when
+  // the packaged copy cannot be read.
+  bool RemoveFile(std::string_view fileName, const std::string& path);
+
+  // Loads every document from its working copy, recovering damaged ones, and
+  // refreshes the cached nodes. False when some document could not be loaded.
+  bool LoadXml();
+  void AllocateXmlNodeRoot();
+
+  // The first child `nodeName` of `parent` whose attribute `att` equals `seq`
+  // as a number. `seq` must be a decimal integer; anything else selects none
+  // (with an error log).
+  pugi::xml_node SelectNode(pugi::xml_node parent, std::string_view nodeName, std::string_view att, const SeqKey& seq);
+
+  // Atomic saves of the three save documents; false (logged) on failure.
+  bool SaveData();
+  bool SaveUser();
+  bool SaveUserHave();
+
+ protected:
+  // XPath selection of the text key seq_name='<name>' below `parent`; only
+  // known table names are accepted (an error log and an empty set otherwise).
+  pugi::xpath_node_set SelectBySeqName(pugi::xml_node parent, std::string_view element, std::string_view seqName);
+
+  std::string stringBuilder;
+
+ private:
+  struct FileInfo;
+  static const std::vector<FileInfo>& Files();
+  bool LoadDocument(const FileInfo& file);
+  bool Recover(const FileInfo& file, std::string_view reason);
+  bool SaveDocument(const pugi::xml_document& doc, const std::string& path, std::string_view name);
+
+  std::filesystem::path backupFolder;
+};
+
+}  // namespace meow

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "DataTestEnv.h"
+#include "engine/base/LogCapture.h"
+
+namespace meow {
+namespace {
+
+using test::DataTestEnv;
+namespace fs = std::filesystem;
+
+class DataFilesTest : public ::testing::Test {
+ protected:
+  std::optional<DataTestEnv> env{std::in_place};
+
+  void Reset() {
+    env.reset();
+    env.emplace();
+  }
+  void Edit(const std::string& name, const std::string& text) { DataTestEnv::Write(env->Working(name), text); }
+  std::string Working(const std::string& name) { return DataTestEnv::Read(env->Working(name)); }
+  std::string Packaged(const std::string& name) { return DataTestEnv::Read(env->Packaged(name)); }
+  std::vector<fs::path> BackupFolders() {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(env->Persistent() / "XML/Backup", error)) {
+      folders.push_back(entry.path());
+    }
+    return folders;
+  }
+  // A first start, leaving the working copies in place and "IsNew" set.
+  void FirstStart() {
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    DataTestEnv::MarkStarted();
+  }
+};
+
+TEST_F(DataFilesTest, FreshInstallCopiesAllSixteenFiles) {
+  DataStore store;
+  ASSERT_TRUE(DataTestEnv::Start(store));
+  EXPECT_TRUE(store.isNew);
+  for (const char* name : {"User", "UserHave", "PomletData", "PartItemPosition", "PartItemData", "BGItemData",
+                           "Object1ItemData", "Object2ItemData", "AnimalItemData", "TextItemData", "BubbleItemData",
+                           "ItemSeedData", "StoreItemData", "OrderButtonData", "MissionData", "CollectionData"}) {
+    EXPECT_EQ(Working(name), Packaged(name)) << name;
+  }
+  EXPECT_EQ(store.userDataPath, env->Working("User").string());
+  EXPECT_EQ(store.missionPath, env->Working("MissionData").string());
+  EXPECT_TRUE(store.recoveredFiles.empty());
+  EXPECT_TRUE(BackupFolders().empty());
+}
+
+// The keep table: catalogs always come fresh from the package; saves are kept
+// while "IsNew" is present and replaced (into a backup folder) once it is lost.
+TEST_F(DataFilesTest, KeepRuleTable) {
+  struct Case {
+    const char* situation;
+    bool preferencesKept;
+    bool savesKept;
+  };
+  const Case cases[] = {{"normal start", true, true}, {"preferences lost", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    Reset();
+    FirstStart();
+    const std::string editedSave = "<User><DateTime/><Coins><HaveCoins coin_seq=\"0\" have=\"77\"/></Coins>"
+                                   "<HaveBundle/><Collections/></User>";
+    Edit("User", editedSave);
+    Edit("PartItemData", "<PartItemData/>");
+    if (!c.preferencesKept) Preferences::DeleteAll();
+
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    EXPECT_EQ(store.isNew, !c.preferencesKept);
+    EXPECT_EQ(Working("PartItemData"), Packaged("PartItemData"));
+    if (c.savesKept) {
+      EXPECT_EQ(Working("User"), editedSave);
+      EXPECT_EQ(store.LoadUserCoins(0), 77);
+      EXPECT_TRUE(BackupFolders().empty());
+    } else {
+      EXPECT_EQ(Working("User"), Packaged("User"));
+      EXPECT_EQ(store.LoadUserCoins(0), 0);
+      const auto folders = BackupFolders();
+      ASSERT_EQ(folders.size(), 1u);
+      EXPECT_EQ(DataTestEnv::Read(folders[0] / "User.xml"), editedSave);
+      EXPECT_TRUE(fs::exists(folders[0] / "UserHave.xml"));
+      EXPECT_TRUE(fs::exists(folders[0] / "PomletData.xml"));
+      EXPECT_FALSE(fs::exists(folders[0] / "PartItemData.xml"));
+    }
+  }
+}
+
+TEST_F(DataFilesTest, MissionDataIsCopiedButNotLoaded) {
+  Edit("MissionData", "stale");
+  DataTestEnv::MarkStarted();
+  DataStore store;
+  ASSERT_TRUE(DataTestEnv::Start(store));
+  EXPECT_EQ(Working("MissionData"), Packaged("MissionData"));
+}
+
+TEST_F(DataFilesTest, UnreadablePackagedCopyWritesNoEmptyFile) {
+  LogCapture log;
+  fs::remove(env->Packaged("OrderButtonData"));
+  DataStore store;
+  store.GetAllPath();
+  EXPECT_FALSE(fs::exists(env->Working("OrderButtonData")));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "OrderButtonData.xml cannot be read"));
+  EXPECT_FALSE(store.LoadXml());
+  EXPECT_TRUE(store.loadFailed);
+
+  // A present working copy is kept rather than deleted when the package fails.
+  Edit("BGItemData", "<BGItemData><row item_seq=\"9\" bg_seq=\"9\" item_type=\"0\"/></BGItemData>");
+  fs::remove(env->Packaged("BGItemData"));
+  store.GetAllPath();
+  EXPECT_NE(Working("BGItemData").find("item_seq=\"9\""), std::string::npos);
+}
+
+// Damaged working copies of saves: restored from the last good copy when one
+// exists, otherwise from the package; flagged for the start-up flow.
+TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool haveLastGood;
+  };
+  const Case cases[] = {
+      {"empty", "", true},
+      {"not well-formed", "<PomletData><MAIN>", true},
+      {"missing MAIN", "<PomletData><ALL_SLOT/></PomletData>", true},
+      {"empty, no last good copy", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    FirstStart();
+    {
+      DataStore store;
+      ASSERT_TRUE(DataTestEnv::Start(store));
+      ASSERT_TRUE(store.SaveMainToSlotXML(3));  // progress the last good copy must not hold yet
+    }
+    {
+      DataStore store;  // this start keeps the slot in the last good copy
+      ASSERT_TRUE(DataTestEnv::Start(store));
+    }
+    if (!c.haveLastGood) fs::remove_all(env->Persistent() / "XML/LastGood");
+    Edit("PomletData", c.content);
+
+    LogCapture log;
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    EXPECT_EQ(store.recoveredFiles, (std::vector<std::string>{"PomletData"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PomletData.xml cannot be loaded"));
+    EXPECT_EQ(store.isSelectSlot(3), c.haveLastGood);
+    EXPECT_TRUE(store.nodeMAIN);
+    const auto folders = BackupFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(DataTestEnv::Read(folders[0] / "PomletData.damaged.xml"), c.content);
+
+    DataStore again;  // the working copy itself is good again
+    ASSERT_TRUE(DataTestEnv::Start(again));
+    EXPECT_TRUE(again.recoveredFiles.empty());
+  }
+}
+
+TEST_F(DataFilesTest, LoadXmlReflectsReplacedSavesAndKeepsIndexes) {
+  FirstStart();
+  DataStore store;
+  ASSERT_TRUE(DataTestEnv::Start(store));
+  const size_t parts = store.allPartItemDic.size();
+  Edit("User", "<User><DateTime/><Coins><HaveCoins coin_seq=\"0\" have=\"1234\"/></Coins><HaveBundle/>"
+               "<Collections/></User>");
+  ASSERT_TRUE(store.LoadXml());
+  EXPECT_EQ(store.LoadUserCoins(0), 1234);
+  EXPECT_EQ(store.allPartItemDic.size(), parts);
+  EXPECT_EQ(store.listAllPartDic.at(12).Size(), 3u);
+}
+
+}  // namespace
+}  // namespace meow

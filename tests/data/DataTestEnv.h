@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "data/DataStore.h"
+#include "data/LayerManager.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Preferences.h"
+
+namespace meow::test {
+
+namespace fs = std::filesystem;
+
+// A private packaged folder (the shipped empty saves and layer table plus the
+// small test catalogs) and an empty persistent folder, set as the process
+// paths while it lives.
+class DataTestEnv {
+ public:
+  DataTestEnv() {
+    std::string pattern = (fs::temp_directory_path() / "meow-data-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    rootPath = pattern;
+    fs::create_directories(Assets() / "xml");
+    fs::create_directories(Assets() / "data");
+    fs::create_directories(Persistent());
+    const fs::path source = MEOW_SOURCE_DIR;
+    for (const char* name : {"User", "UserHave", "PomletData", "MissionData"}) {
+      fs::copy_file(source / "assets/xml" / (std::string(name) + ".xml"), Assets() / "xml" / (std::string(name) + ".xml"));
+    }
+    for (const auto& entry : fs::directory_iterator(source / "tests/data/fixtures")) {
+      fs::copy_file(entry.path(), Assets() / "xml" / entry.path().filename());
+    }
+    fs::copy_file(source / "assets/data/LayerTable.xml", Assets() / "data/LayerTable.xml");
+    Paths::SetAssetsPath(Assets());
+    Paths::SetPersistentDataPath(Persistent());
+    Preferences::DeleteAll();
+    LayerManager::LoadPackagedTable();
+  }
+  ~DataTestEnv() {
+    std::error_code error;
+    fs::remove_all(rootPath, error);
+  }
+  DataTestEnv(const DataTestEnv&) = delete;
+  DataTestEnv& operator=(const DataTestEnv&) = delete;
+
+  fs::path Assets() const { return rootPath / "assets"; }
+  fs::path Persistent() const { return rootPath / "persistent"; }
+  fs::path Working(const std::string& name) const { return Persistent() / "XML" / (name + ".xml"); }
+  fs::path Packaged(const std::string& name) const { return Assets() / "xml" / (name + ".xml"); }
+
+  static void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+  // The store's start-up without the engine: paths, load, read phase.
+  static bool Start(DataStore& store) {
+    store.ReadIsNew();
+    store.GetAllPath();
+    if (!store.LoadXml()) return false;
+    for (int step = 0; step < DataStore::kReadSteps; ++step) {
+      if (!store.ReadAllXmlStep(step)) return false;
+    }
+    return true;
+  }
+
+  // Marks the game as started before, as the game state does on first start.
+  static void MarkStarted() { Preferences::SetInt("IsNew", 1); }
+
+ private:
+  fs::path rootPath;
+};
+
+}  // namespace meow::test
