@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/FontLocator.h"
 #include "engine/platform/Utf8.h"
 
 namespace meow {
@@ -110,6 +111,22 @@ TextEngine& TextEngine::Shared() {
 bool TextEngine::Provides(const FontFace& face, char32_t codePoint) {
   TTF_Font* font = fonts_.Get(face, 32);
   return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) != 0;
+}
+
+FontFace TextEngine::CoveringFace(const FontFace& preferred, std::string_view utf8) {
+  const std::u32string text = Normalise(utf8);
+  const auto coversAll = [&](const FontFace& face) {
+    for (char32_t c : text) {
+      if (c != U'\n' && !Provides(face, c)) return false;
+    }
+    return true;
+  };
+  if (coversAll(preferred)) return preferred;
+  for (const char* language : {"Korean", "Japanese"}) {
+    auto face = FontLocator::ForLanguage(language);
+    if (face && coversAll(*face)) return *face;
+  }
+  return preferred;
 }
 
 TextLayout TextEngine::Layout(std::string_view utf8, const TextStyle& style, float rectWidth, float rectHeight) {

@@ -25,6 +25,9 @@ class TextEngine {
 
   // True when the face has a real glyph (not .notdef) for the code point.
   bool Provides(const FontFace& face, char32_t codePoint);
+  // `preferred` when it draws every character of the text, else the first
+  // installed CJK face that does (typed Hangul in an English label).
+  FontFace CoveringFace(const FontFace& preferred, std::string_view utf8);
 
   FontCache& Fonts() { return fonts_; }
 

@@ -18,7 +18,7 @@ std::optional<FontFace> Text::Face() const {
 
 TextStyle Text::Style() const {
   TextStyle style;
-  if (auto face = Face()) style.face = *face;
+  if (auto face = Face()) style.face = TextEngine::Shared().CoveringFace(*face, text);
   style.fontSize = fontSize;
   style.autoSize = autoSize;
   style.minSize = minSize;

@@ -1,0 +1,155 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/DemoScene.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "engine/platform/Scenario.h"
+#include "engine/platform/ScenarioRunner.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "services/Clock.h"
+
+#ifndef MEOW_DEFAULT_ASSETS_DIR
+#define MEOW_DEFAULT_ASSETS_DIR "assets"
+#endif
+
+namespace meow {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Headless runs stay silent (and so deterministic) unless a device is asked for.
+bool WantAudioDevice(bool headless) {
+  if (!headless) return true;
+  return std::getenv("ALSOFT_DRIVERS") != nullptr || std::getenv("MEOW_AUDIO_DEVICE") != nullptr;
+}
+
+// Moves a pinned clock on with game time, whole seconds at a time.
+class ClockFollower {
+ public:
+  void Add(double seconds) {
+    pending_ += seconds;
+    if (pending_ < 1) return;
+    const auto whole = static_cast<int64_t>(pending_);
+    pending_ -= static_cast<double>(whole);
+    Clock::Advance(whole);
+  }
+
+ private:
+  double pending_ = 0;
+};
+
+}  // namespace
+
+bool App::PrepareFolders() {
+  std::error_code ec;
+  if (options_.dataDir) {
+    const fs::path data = fs::absolute(*options_.dataDir, ec);
+    if (options_.fresh) {
+      for (const auto& entry : fs::directory_iterator(data, ec)) fs::remove_all(entry.path(), ec);
+    }
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data)) {
+      Log::Error("Cannot use the data folder " + data.string());
+      return false;
+    }
+    Paths::SetPersistentDataPath(data);
+  }
+  if (options_.assetsDir) {
+    Paths::SetAssetsPath(fs::absolute(*options_.assetsDir, ec));
+  } else if (fs::is_directory(MEOW_DEFAULT_ASSETS_DIR, ec)) {
+    Paths::SetAssetsPath(MEOW_DEFAULT_ASSETS_DIR);
+  }
+  return true;
+}
+
+int App::Run() {
+  if (!PrepareFolders()) return 2;
+  if (options_.now) Clock::SetNow(*options_.now);
+
+  std::optional<std::vector<ScenarioAction>> actions;
+  if (options_.script || options_.demo) {
+    std::string source;
+    if (options_.script) {
+      auto text = AtomicFile::ReadAll(*options_.script);
+      if (!text) {
+        std::cerr << "meowdrobe: cannot read script " << options_.script->string() << "\n";
+        return 2;
+      }
+      source = std::move(*text);
+    } else {
+      source = DemoScene::Script();
+    }
+    std::string error;
+    actions = Scenario::Parse(source, error);
+    if (!actions) {
+      std::cerr << "meowdrobe: " << (options_.script ? options_.script->string() : "demo") << ": " << error << "\n";
+      return 1;
+    }
+  }
+
+  Engine engine;
+  EventSystem events;
+  engine.AddHook(Engine::Hook::PointerDispatch, [] {
+    if (EventSystem* current = EventSystem::Current()) current->Dispatch();
+  });
+  engine.AddHook(Engine::Hook::Layout, [] { CanvasUpdate::Run(); });
+  Text::Register();
+  DemoScene::Register();
+
+  std::unique_ptr<Window> window;
+  if (!options_.headless) {
+    Window::Options windowOptions;
+    windowOptions.software = options_.software;
+    window = Window::Create(windowOptions);
+    if (!window) Log::Warning("No window could be opened; running headless");
+  }
+  std::unique_ptr<GameLoop> loop;
+  if (window) loop = std::make_unique<WindowLoop>(engine, *window);
+  else loop = std::make_unique<HeadlessLoop>(engine);
+
+  AudioDevice::Open(WantAudioDevice(loop->Headless()));
+  ClockFollower clock;
+  if (options_.now) loop->onFrame = [&clock](double seconds) { clock.Add(seconds); };
+
+  const std::string scene = options_.scene.empty() ? std::string(DemoScene::kName) : options_.scene;
+  if (!SceneManager::LoadSceneImmediate(scene)) {
+    std::cerr << "meowdrobe: cannot open scene '" << scene << "'\n";
+    return 2;
+  }
+
+  int code = 0;
+  if (actions) {
+    ScenarioRunner runner(*loop);
+    if (options_.demo) runner.captureRoot = fs::current_path() / "demo-pictures";
+    if (!runner.Run(*actions)) {
+      std::cerr << "meowdrobe: " << (options_.script ? options_.script->string() : "demo") << ": " << runner.Error()
+                << "\n";
+      code = 1;
+    }
+    if (options_.demo) {
+      for (const auto& file : runner.Captures()) std::cout << "Demo picture: " << file.string() << "\n";
+    }
+  } else {
+    while (loop->Step()) {
+    }
+  }
+  loop.reset();
+  AudioDevice::Close();
+  return code;
+}
+
+}  // namespace meow

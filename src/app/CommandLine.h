@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/LocalDateTime.h"
+
+namespace meow {
+
+// Options of the `meowdrobe` program.
+struct CommandLine {
+  bool headless = false;
+  bool demo = false;         // run the built-in demo scenario
+  bool fresh = false;        // empty the data folder first
+  bool software = false;     // window without the accelerated renderer
+  bool help = false;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assetsDir;
+  std::optional<LocalDateTime> now;
+  std::string scene;         // start scene (empty: the default)
+
+  // nullopt with `error` set on an unknown option or a bad value.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::optional<LocalDateTime> ParseDateTime(const std::string& text);
+  static const char* Usage();
+};
+
+}  // namespace meow
