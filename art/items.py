@@ -1,0 +1,270 @@
+"""Placed items: backgrounds, two kinds of objects, animals, text stickers and
+speech bubbles. Each sprite is drawn in its own canvas."""
+
+from style import (INK, WHITE, CLOTH, PINK, path, ellipse, circle, rect, group, mirror, star_path,
+                   heart_path, shade, tube)
+
+c = CLOTH
+
+
+class Sprite:
+    def __init__(self, name, folder, svg, width, height, icon=None, icon_size=(128, 128), ui=False, border=""):
+        self.name, self.folder, self.svg = name, folder, svg
+        self.width, self.height = width, height
+        self.icon, self.icon_size, self.ui, self.border = icon, icon_size, ui, border
+
+
+# ---------------------------------------------------------------- backgrounds
+def sky(top, bottom, gid):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient><rect width="1080" height="1920" fill="url(#{gid})"/>')
+
+
+def cloud(x, y, s, col=WHITE):
+    return group(circle(x, y, 50 * s, col, stroke="none") + circle(x + 55 * s, y - 20 * s, 60 * s, col, stroke="none")
+                 + circle(x + 115 * s, y, 48 * s, col, stroke="none") + rect(x, y - 10 * s, 115 * s, 58 * s, 28 * s, col, stroke="none"),
+                 opacity=0.95)
+
+
+def tree(x, y, s=1.0):
+    return (rect(x - 22 * s, y - 40 * s, 44 * s, 160 * s, 14 * s, "#b07a56", width=6)
+            + circle(x, y - 90 * s, 110 * s, "#7fcf7a", width=6) + circle(x - 40 * s, y - 110 * s, 30 * s, "#a5e39a", stroke="none"))
+
+
+def backgrounds():
+    b = {}
+    b[1] = (rect(0, 0, 1080, 1300, 0, "#fde7d6", stroke="none") + "".join(rect(x, 0, 40, 1300, 0, "#fbd9c4", stroke="none") for x in range(0, 1080, 120))
+            + rect(0, 1300, 1080, 620, 0, "#d9a47a", stroke="none") + "".join(path(f"M 0 {y} L 1080 {y}", stroke="#c28d63", width=5) for y in range(1380, 1920, 110))
+            + rect(340, 300, 400, 460, 30, "#bfe6ff", width=12) + path("M 540 300 L 540 760 M 340 530 L 740 530", width=12)
+            + cloud(400, 420, 0.6) + rect(300, 280, 480, 40, 16, "#f2a7b8", width=8))
+    b[2] = (sky("#9fdcff", "#e6f7ff", "s2") + cloud(120, 300, 1) + cloud(700, 500, 0.8)
+            + path("M 0 1200 Q 300 1100 600 1180 Q 850 1240 1080 1150 L 1080 1920 L 0 1920 Z", fill="#9be08f", stroke="none")
+            + tree(180, 1160) + tree(900, 1130, 0.9) + "".join(circle(x, y, 10, c["yellow"], stroke="none") for x, y in ((300, 1500), (700, 1620), (520, 1420), (860, 1750))))
+    b[3] = (sky("#7fd0ff", "#d9f3ff", "s3") + circle(860, 300, 110, "#ffe27a", stroke="none")
+            + path("M 0 1050 L 1080 1050 L 1080 1380 L 0 1380 Z", fill="#4fb3e8", stroke="none")
+            + path("M 0 1100 Q 90 1080 180 1100 T 360 1100 T 540 1100 T 720 1100 T 900 1100 T 1080 1100", stroke=WHITE, width=8, opacity=0.7)
+            + path("M 0 1360 Q 540 1300 1080 1360 L 1080 1920 L 0 1920 Z", fill="#ffe3a8", stroke="none")
+            + path(star_path(240, 1640, 50, 22), fill="#ff9f7a", width=6) + ellipse(800, 1720, 60, 30, "#ffd1dc", width=6))
+    b[4] = (sky("#1d2452", "#4a3f7a", "s4") + "".join(path(star_path(x, y, r, r * 0.45), fill="#fff3b0", stroke="none")
+                                                     for x, y, r in ((120, 200, 18), (300, 420, 12), (520, 160, 22), (760, 320, 14), (960, 140, 18), (200, 760, 10), (880, 640, 16), (620, 560, 10)))
+            + circle(800, 900, 130, "#fff3b0", stroke="none") + circle(860, 860, 120, "#2d3264", stroke="none")
+            + path("M 0 1500 Q 540 1380 1080 1500 L 1080 1920 L 0 1920 Z", fill="#2a5a4a", stroke="none"))
+    b[5] = (sky("#cfe6ff", "#f5fbff", "s5") + path("M 0 1250 Q 540 1150 1080 1250 L 1080 1920 L 0 1920 Z", fill=WHITE, stroke="none")
+            + "".join(circle(x, y, r, WHITE, stroke="none") for x, y, r in ((100, 200, 12), (400, 500, 9), (700, 300, 14), (950, 700, 10), (250, 900, 11), (820, 1050, 9)))
+            + circle(250, 1260, 90, WHITE) + circle(250, 1130, 60, WHITE) + circle(230, 1120, 8, INK, stroke="none") + circle(272, 1120, 8, INK, stroke="none")
+            + path("M 250 1140 L 290 1150 L 250 1156 Z", fill=c["orange"], width=4))
+    b[6] = (sky("#ffd9ec", "#fff4e0", "s6") + path("M 0 1100 Q 540 1020 1080 1100 L 1080 1920 L 0 1920 Z", fill="#b6ea9f", stroke="none")
+            + "".join(circle(x + dx, y + dy, 18, col, stroke="none") for x, y, col in
+                      ((150, 1300, c["pink"]), (420, 1220, c["yellow"]), (700, 1350, c["lilac"]), (900, 1220, c["white"]), (300, 1600, c["rose"]), (640, 1700, c["sky"]), (900, 1560, c["yellow"]))
+                      for dx, dy in ((0, -20), (20, 0), (0, 20), (-20, 0))))
+    b[7] = (sky("#ffe0f0", "#e8f7ff", "s7") + "".join(rect(x, 1100 - hgt, 120, hgt + 900, 60, col, width=8) for x, hgt, col in
+                                                     ((80, 300, "#ffb3d1"), (300, 180, "#b3e6ff"), (560, 360, "#fff0a8"), (820, 240, "#c8f5c0")))
+            + "".join(circle(x, y, 60, col, width=8) + path(f"M {x} {y + 60} L {x} {y + 300}", width=12) for x, y, col in ((200, 700, "#ff9fc4"), (880, 600, "#8fcdf5"))))
+    b[8] = (sky("#120f2e", "#2d1f5e", "s8") + "".join(circle(x, y, 4, WHITE, stroke="none") for x, y in ((100, 100), (300, 340), (600, 120), (900, 400), (200, 1000), (780, 900), (500, 1500), (980, 1300), (120, 1700)))
+            + circle(760, 520, 150, "#ff9f7a") + ellipse(760, 520, 250, 40, "none", stroke="#ffd27a", width=14)
+            + circle(260, 1300, 90, "#8fe0b8") + circle(230, 1270, 20, "#6cc48a", stroke="none"))
+    b[9] = (rect(0, 0, 1080, 1400, 0, "#f6efd9", stroke="none") + rect(140, 260, 800, 480, 20, "#3f6a52", width=14)
+            + path("M 220 360 Q 300 330 380 380 M 240 460 L 520 460 M 600 380 L 820 560", stroke=WHITE, width=8, opacity=0.8)
+            + rect(0, 1400, 1080, 520, 0, "#caa27a", stroke="none") + rect(180, 1000, 320, 40, 10, "#d9a47a", width=8) + rect(580, 1000, 320, 40, 10, "#d9a47a", width=8))
+    b[10] = (sky("#5ec3e8", "#1f6fa8", "s10") + "".join(circle(x, y, r, "none", stroke=WHITE, width=5, opacity=0.7) for x, y, r in ((200, 600, 20), (230, 500, 12), (850, 900, 24), (820, 780, 14)))
+             + path("M 0 1600 Q 540 1500 1080 1600 L 1080 1920 L 0 1920 Z", fill="#f5d9a0", stroke="none")
+             + path("M 150 1600 Q 120 1400 180 1250 Q 200 1400 190 1600 Z", fill="#5cc98a") + path("M 900 1620 Q 940 1420 880 1300 Q 860 1450 870 1620 Z", fill="#5cc98a")
+             + fish_svg(520, 1000, 1.4, c["orange"]))
+    out = []
+    for n, svg in b.items():
+        out.append(Sprite(str(n), "Background", svg, 1080, 1920, icon=f"BG_{n}", icon_size=(108, 192)))
+    out.append(Sprite("-1", "Background", "", 1080, 1920))
+    return out
+
+
+# ---------------------------------------------------------------- objects
+def fish_svg(x, y, s, col):
+    return group(path("M -60 0 C -30 -40 40 -40 60 0 C 40 40 -30 40 -60 0 Z", fill=col)
+                 + path("M 60 0 L 100 -30 L 100 30 Z", fill=col) + circle(-30, -6, 7, INK, stroke="none"),
+                 transform=f"translate({x} {y}) scale({s})")
+
+
+def objects1():
+    o = {
+        1: (rect(60, 40, 180, 160, 30, c["rose"]) + rect(50, 180, 200, 50, 20, shade(c["rose"], 0.85)) + rect(70, 220, 24, 100, 8, c["brown"]) + rect(206, 220, 24, 100, 8, c["brown"]), 300, 340),
+        2: (ellipse(170, 80, 160, 50, "#e3b58a") + rect(150, 110, 40, 170, 10, "#c28d63") + ellipse(170, 290, 80, 20, "#c28d63"), 340, 320),
+        3: (path("M 80 40 L 200 40 L 240 160 L 40 160 Z", fill=c["yellow"]) + rect(128, 160, 24, 150, 8, c["brown"]) + ellipse(140, 320, 70, 18, c["brown"]), 280, 350),
+        4: (path("M 90 200 L 210 200 L 190 320 L 110 320 Z", fill="#e9876a") + "".join(ellipse(150 + dx, 130 + dy, 30, 70, "#6cc48a", transform=f"rotate({rot} {150 + dx} {130 + dy})")
+                                                                                    for dx, dy, rot in ((-50, 20, -30), (50, 20, 30), (0, -10, 0))), 300, 340),
+        5: (rect(40, 30, 260, 360, 16, "#c28d63") + "".join(rect(60, y, 220, 96, 6, "#8a5a3c", width=5) for y in (50, 160, 270))
+            + "".join(rect(70 + i * 34, 70 + (i % 2) * 16, 26, 76 - (i % 2) * 16, 4, col, width=4) for i, col in enumerate((c["red"], c["sky"], c["yellow"], c["mint"], c["lilac"], c["pink"]))), 340, 420),
+        6: (rect(40, 120, 320, 140, 50, c["sky"]) + rect(20, 160, 70, 140, 30, shade(c["sky"], 0.85)) + rect(310, 160, 70, 140, 30, shade(c["sky"], 0.85))
+            + rect(80, 190, 240, 90, 30, shade(c["sky"], 1.2)), 400, 320),
+        7: (rect(40, 160, 360, 140, 30, c["white"]) + rect(40, 100, 90, 200, 30, c["brown"]) + rect(130, 170, 270, 40, 20, c["pink"]) + ellipse(100, 160, 40, 30, WHITE), 440, 330),
+        8: (ellipse(220, 120, 200, 90, c["lilac"]) + ellipse(220, 120, 140, 56, shade(c["lilac"], 1.3), stroke="none") + ellipse(220, 120, 70, 26, c["pink"], stroke="none"), 440, 240),
+        9: (circle(140, 140, 110, c["white"], width=10) + path("M 140 140 L 140 70 M 140 140 L 190 160", width=9) + circle(140, 140, 8, INK, stroke="none")
+            + circle(60, 40, 30, c["red"]) + circle(220, 40, 30, c["red"]), 280, 270),
+        10: (rect(40, 40, 260, 300, 24, "#bfe6ff", width=12) + path("M 170 40 L 170 340 M 40 190 L 300 190", width=10) + path("M 30 40 Q 60 200 40 340", stroke=c["pink"], width=24), 340, 380),
+        11: (rect(60, 160, 220, 120, 20, "#fff0d2") + rect(60, 160, 220, 36, 16, c["pink"]) + rect(100, 80, 140, 90, 20, "#fff0d2") + rect(100, 80, 140, 30, 14, c["pink"])
+             + rect(164, 30, 12, 50, 4, c["sky"]) + ellipse(170, 24, 8, 12, c["yellow"], stroke="none"), 340, 310),
+        12: (ellipse(120, 110, 80, 96, c["red"]) + path("M 110 204 L 130 204 L 120 190 Z", fill=c["red"]) + path("M 120 206 Q 100 280 130 360", width=5)
+             + ellipse(90, 80, 16, 28, WHITE, stroke="none", opacity=0.6), 240, 380),
+        13: (rect(50, 110, 220, 170, 14, c["sky"]) + rect(40, 80, 240, 50, 12, shade(c["sky"], 0.9)) + rect(145, 80, 30, 200, 0, c["red"], width=5)
+             + path("M 160 80 C 110 20 80 60 160 80 C 240 60 210 20 160 80 Z", fill=c["red"]), 320, 310),
+        14: (path("M 110 140 C 60 200 70 300 110 320 L 190 320 C 230 300 240 200 190 140 Z", fill=c["sky"]) + rect(120, 110, 60, 40, 10, shade(c["sky"], 0.85))
+             + "".join(circle(150 + dx, 60 + dy, 20, col, width=5) for dx, dy, col in ((-40, 10, c["pink"]), (0, -20, c["yellow"]), (40, 10, c["rose"])))
+             + path("M 150 110 L 150 80 M 120 110 L 110 70 M 180 110 L 190 70", stroke=c["green"], width=7), 300, 340),
+        15: (ellipse(150, 170, 110, 150, "#d9eef8", width=12) + ellipse(120, 130, 20, 50, WHITE, stroke="none", opacity=0.8) + rect(120, 310, 60, 40, 10, c["gold"]), 300, 370),
+        16: (rect(60, 300, 240, 40, 10, "#d9a47a") + rect(160, 80, 40, 230, 6, "#f5d9b0") + rect(40, 60, 280, 40, 14, "#d9a47a") + rect(60, 180, 120, 30, 10, "#d9a47a")
+             + path("M 90 100 L 90 150", stroke=c["red"], width=6) + circle(90, 160, 12, c["yellow"]), 360, 370),
+    }
+    types = {3: AD, 6: AD, 7: AD, 10: WHEEL, 11: WHEEL, 13: SP, 15: WHEEL}
+    return [Sprite(f"Obj1_{n}", "Object1", svg, w, h, icon=f"Obj1_{n}") for n, (svg, w, h) in o.items()], types
+
+
+def objects2():
+    o = {
+        1: (path("M 50 120 L 190 120 L 170 220 L 70 220 Z", fill=c["sky"]) + path("M 40 120 C 40 40 200 40 200 120 Z", fill=c["pink"]) + circle(120, 46, 14, c["red"]), 240, 250),
+        2: (circle(120, 120, 90, "#f0b27a") + circle(120, 120, 68, c["pink"], stroke="none") + circle(120, 120, 26, WHITE)
+            + "".join(rect(x, y, 16, 6, 3, col, stroke="none", transform=f"rotate({r} {x} {y})") for x, y, col, r in ((80, 80, c["yellow"], 20), (150, 70, c["sky"], -30), (160, 150, c["mint"], 40), (70, 150, WHITE, 0))), 240, 240),
+        3: (path("M 70 130 L 170 130 L 120 290 Z", fill="#f0c27a") + circle(95, 110, 40, c["pink"]) + circle(145, 110, 40, c["mint"]) + circle(120, 70, 40, "#fff0d2"), 240, 310),
+        4: (fish_svg(130, 90, 1.0, c["sky"]), 260, 180),
+        5: (circle(110, 110, 80, c["rose"]) + path("M 50 80 Q 110 120 170 80 M 40 120 Q 110 160 180 120 M 70 40 Q 110 110 100 190", stroke=shade(c["rose"], 0.75), width=6)
+            + path("M 170 150 Q 220 200 200 230", stroke=c["rose"], width=6), 240, 250),
+        6: (rect(30, 60, 220, 140, 50, c["yellow"]) + circle(30, 60, 12, c["yellow"]) + circle(250, 60, 12, c["yellow"]) + circle(30, 200, 12, c["yellow"]) + circle(250, 200, 12, c["yellow"])
+            + path(heart_path(140, 130, 24), fill=c["rose"], stroke="none"), 280, 260),
+        7: (path(heart_path(110, 110, 90), fill=c["rose"]) + ellipse(70, 70, 16, 24, WHITE, stroke="none", opacity=0.6), 220, 210),
+        8: (path(star_path(110, 116, 100, 46), fill=c["gold"]) + circle(84, 110, 8, INK, stroke="none") + circle(136, 110, 8, INK, stroke="none")
+            + path("M 96 134 Q 110 146 124 134", width=5), 220, 220),
+        9: (ellipse(70, 190, 44, 34, c["purple"]) + path("M 110 190 L 110 40 L 180 60 L 180 100 L 114 80", stroke=INK, width=10, fill="none"), 220, 240),
+        10: ("".join(path(star_path(x, y, r, r * 0.35, 4), fill=col, stroke="none") for x, y, r, col in ((90, 90, 70, c["yellow"]), (180, 170, 40, c["sky"]), (60, 190, 30, c["pink"]))), 240, 240),
+        11: (cloud(40, 130, 1.2, WHITE) + path("M 40 150 Q 120 210 210 150", stroke=INK, width=0.1, opacity=0) + circle(110, 128, 6, INK, stroke="none") + circle(150, 128, 6, INK, stroke="none"), 260, 200),
+        12: ("".join(path(f"M 30 200 A {r} {r} 0 0 1 {30 + 2 * r} 200", stroke=col, width=22) for r, col in
+                     ((130, c["red"]), (108, c["orange"]), (86, c["yellow"]), (64, c["green"]), (42, c["blue"])))
+             .replace("M 30 200 A 108", "M 52 200 A 108").replace("M 30 200 A 86", "M 74 200 A 86").replace("M 30 200 A 64", "M 96 200 A 64").replace("M 30 200 A 42", "M 118 200 A 42"), 320, 230),
+        13: (circle(120, 120, 60, c["yellow"]) + "".join(path(f"M {120 + 74 * dx} {120 + 74 * dy} L {120 + 100 * dx} {120 + 100 * dy}", stroke=c["orange"], width=10)
+                                                           for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
+             + circle(100, 112, 7, INK, stroke="none") + circle(140, 112, 7, INK, stroke="none"), 240, 240),
+        14: (path("M 150 30 A 90 90 0 1 0 150 210 A 70 70 0 1 1 150 30 Z", fill="#fff0a8") + circle(100, 120, 6, INK, stroke="none"), 220, 240),
+        15: (path("M 30 130 Q 140 0 250 130 Q 222 110 195 130 Q 168 110 140 130 Q 112 110 85 130 Q 58 110 30 130 Z", fill=c["lilac"])
+             + path("M 140 130 L 140 250 Q 140 270 120 266", stroke=INK, width=8), 280, 280),
+        16: (rect(50, 80, 130, 140, 24, WHITE) + path("M 180 110 C 230 110 230 180 180 180", stroke=INK, width=12) + ellipse(115, 86, 60, 14, "#8a5a3c", stroke="none")
+             + path("M 90 60 Q 80 30 100 10 M 130 60 Q 120 30 140 10", stroke=c["grey"], width=6, opacity=0.6) + path(heart_path(115, 150, 20), fill=c["pink"], stroke="none"), 250, 240),
+    }
+    types = {4: AD, 8: AD, 9: STORE, 12: WHEEL, 14: WHEEL, 16: STORE}
+    return [Sprite(f"Obj2_{n}", "Object2", svg, w, h, icon=f"Obj2_{n}") for n, (svg, w, h) in o.items()], types
+
+
+def animal(body_col, ear, extra="", face_col=None, size=(280, 280)):
+    w, h = size
+    cx = w / 2
+    fc = face_col or body_col
+    return (ellipse(cx, 200, 80, 66, body_col) + ear + circle(cx, 120, 76, fc)
+            + circle(cx - 28, 116, 9, INK, stroke="none") + circle(cx + 28, 116, 9, INK, stroke="none")
+            + circle(cx - 25, 112, 3, WHITE, stroke="none") + circle(cx + 31, 112, 3, WHITE, stroke="none")
+            + ellipse(cx - 46, 140, 14, 9, "#ff9fb5", stroke="none", opacity=0.7) + ellipse(cx + 46, 140, 14, 9, "#ff9fb5", stroke="none", opacity=0.7)
+            + extra)
+
+
+def animals():
+    cx = 140
+    a = {
+        1: animal("#e8c49a", path("M 70 80 C 40 100 40 170 66 180 C 90 160 90 110 86 86 Z", fill="#b07a56") + mirror(path("M 70 80 C 40 100 40 170 66 180 C 90 160 90 110 86 86 Z", fill="#b07a56"), cx),
+                  ellipse(cx, 136, 14, 10, INK, stroke="none")),
+        2: animal(WHITE, ellipse(110, 40, 18, 56, WHITE) + ellipse(170, 40, 18, 56, WHITE) + ellipse(110, 44, 8, 40, PINK, stroke="none") + ellipse(170, 44, 8, 40, PINK, stroke="none"),
+                  path("M 134 134 L 146 134 L 140 142 Z", fill=PINK, width=3)),
+        3: animal("#b07a56", circle(84, 60, 24, "#b07a56") + circle(196, 60, 24, "#b07a56"), ellipse(cx, 138, 26, 18, "#e3c09a") + ellipse(cx, 132, 10, 7, INK, stroke="none")),
+        4: animal(c["yellow"], "", path("M 130 132 L 150 132 L 140 146 Z", fill=c["orange"], width=4) + path("M 130 46 Q 140 30 150 46", stroke=INK, width=6)),
+        5: animal("#f2d3b3", circle(88, 66, 18, "#f2d3b3") + circle(192, 66, 18, "#f2d3b3"), ellipse(cx, 136, 8, 6, PINK, stroke="none"), face_col="#fbe9d0"),
+        6: animal("#4a4450", "", ellipse(cx, 134, 50, 44, WHITE, stroke="none") + path("M 130 136 L 150 136 L 140 148 Z", fill=c["orange"], width=4)
+                  + circle(cx - 24, 116, 9, INK, stroke="none") + circle(cx + 24, 116, 9, INK, stroke="none"), face_col="#4a4450"),
+        7: animal(c["orange"], path("M 80 90 L 76 20 L 124 60 Z", fill=c["orange"]) + path("M 200 90 L 204 20 L 156 60 Z", fill=c["orange"]),
+                  path("M 104 140 Q 140 190 176 140 Q 140 150 104 140 Z", fill=WHITE, width=4) + ellipse(cx, 140, 8, 6, INK, stroke="none")),
+        8: animal("#8fd68a", circle(100, 54, 26, "#8fd68a") + circle(180, 54, 26, "#8fd68a") + circle(100, 54, 14, WHITE) + circle(180, 54, 14, WHITE)
+                  + circle(100, 56, 7, INK, stroke="none") + circle(180, 56, 7, INK, stroke="none"), path("M 110 140 Q 140 160 170 140", width=5)),
+        9: animal(c["grey"], circle(80, 70, 34, c["grey"]) + circle(200, 70, 34, c["grey"]) + circle(80, 70, 18, PINK, stroke="none") + circle(200, 70, 18, PINK, stroke="none"),
+                  ellipse(cx, 134, 8, 6, PINK, stroke="none") + path("M 150 230 Q 220 250 240 200", stroke=PINK, width=6)),
+        10: animal("#fff6ea", path("M 100 60 L 90 10 L 130 50 Z", fill="#fff6ea") + path("M 180 60 L 190 10 L 150 50 Z", fill="#fff6ea"),
+                   path(star_path(cx, 28, 18, 7), fill=c["gold"], width=4) + ellipse(cx, 136, 8, 6, PINK, stroke="none"), face_col="#fff6ea"),
+    }
+    types = {3: AD, 6: AD, 8: AD, 9: WHEEL, 10: WHEEL}
+    return [Sprite(f"Animal_{n}", "Animal", svg, 280, 280, icon=f"Animal_{n}") for n, svg in a.items()], types
+
+
+# ---------------------------------------------------------------- texts
+TEXTS = [
+    (1, "LOVE", c["rose"], "DejaVu Sans"), (2, "사랑해", c["pink"], "Noto Sans CJK KR"), (3, "ありがとう", c["orange"], "Noto Sans CJK JP"),
+    (4, "HELLO!", c["sky"], "DejaVu Sans"), (5, "안녕!", c["mint"], "Noto Sans CJK KR"), (6, "かわいい", c["lilac"], "Noto Sans CJK JP"),
+    (7, "WOW!", c["yellow"], "DejaVu Sans"), (8, "대박!", c["red"], "Noto Sans CJK KR"), (9, "すごい!", c["blue"], "Noto Sans CJK JP"),
+    (10, "MEOW~", c["orange"], "DejaVu Sans"), (11, "냥냥", c["rose"], "Noto Sans CJK KR"), (12, "にゃ~ん", c["purple"], "Noto Sans CJK JP"),
+]
+
+
+def texts():
+    out = []
+    for n, word, col, font in TEXTS:
+        w, h = 420, 200
+        size = 96 if len(word) <= 5 else 80
+        t = (f'<text x="{w / 2}" y="{h / 2 + size * 0.36}" text-anchor="middle" font-family="{font}" font-weight="bold" '
+             f'font-size="{size}"')
+        svg = (t + f' fill="none" stroke="{INK}" stroke-width="22" stroke-linejoin="round">{word}</text>'
+               + t + f' fill="none" stroke="{WHITE}" stroke-width="12" stroke-linejoin="round">{word}</text>'
+               + t + f' fill="{col}">{word}</text>')
+        out.append(Sprite(f"Text_{n}", "Text", svg, w, h))
+    return out, {5: AD, 8: STORE, 9: STORE, 11: WHEEL, 12: STORE}
+
+
+# ---------------------------------------------------------------- bubbles
+# Text-area tables of the bubble styles (position shift left/right and up in
+# world units at 100 pixels per unit, and the width/height ratios).
+BUBBLE_LAYOUT = [
+    (0, 0.33, 0.54, 0.54), (0, 0.33, 0.64, 0.64), (0, 0.262, 0.64, 0.64), (0, 0.33, 0.56, 0.56),
+    (0, 0.33, 0.56, 0.56), (0, 0.44, 0.7, 0.64), (0, 0.44, 0.7, 0.64), (0, 0.24, 0.6, 0.4),
+    (0, 0.24, 0.6, 0.4), (0, 0.2, 0.72, 0.5), (0, 0.2, 0.72, 0.5), (0, -0.3, 0.55, 0.55),
+    (0, 0, 0.54, 0.48), (-0.2, 0.2, 0.9, 0.4), (0.2, 0.2, 0.9, 0.4), (0, 0.23, 0.65, 0.55),
+]
+BUBBLE_SIZE = (500, 420)
+
+
+def text_area(u):
+    """The text rectangle of style u in sprite pixels: (x, y, w, h), y down."""
+    lr, up, wr, hr = BUBBLE_LAYOUT[u]
+    w, h = BUBBLE_SIZE
+    tw, th = w * wr, h * hr
+    cx, cy = w / 2 + lr * 100, h / 2 - up * 100
+    return cx - tw / 2, cy - th / 2, tw, th
+
+
+def bubbles():
+    out = []
+    fills = [WHITE, WHITE, "#fff6d6", WHITE, "#ffe8f0", WHITE, "#e8f6ff", WHITE, "#f0ffe8", WHITE, "#fff0e0",
+             WHITE, "#f4ecff", WHITE, WHITE, "#fffbe0"]
+    for u in range(16):
+        x, y, tw, th = text_area(u)
+        cx, cy = x + tw / 2, y + th / 2
+        f = fills[u]
+        rx, ry = tw / 2 * 1.42 + 8, th / 2 * 1.42 + 8
+        W, H = BUBBLE_SIZE
+        rx, ry = min(rx, W / 2 - 8), min(ry, H / 2 - 8)
+        if u in (0, 1, 3, 5, 15):      # round bubble, tail down-left
+            body = path(f"M {cx - 40} {cy + ry - 20} L {cx - 90} {min(H - 8, cy + ry + 70)} L {cx + 10} {cy + ry - 10} Z", fill=f) + ellipse(cx, cy, rx, ry, f)
+            body += path(f"M {cx - 36} {cy + ry - 24} L {cx + 6} {cy + ry - 14}", stroke=f, width=12)
+        elif u in (2, 4, 6):           # thought bubble
+            bumps = "".join(circle(cx + (rx - 30) * __import__("math").cos(a / 10 * 6.283), cy + (ry - 30) * __import__("math").sin(a / 10 * 6.283), 46, f) for a in range(10))
+            body = bumps + ellipse(cx, cy, rx - 24, ry - 24, f, stroke="none") + circle(cx - 70, cy + ry + 10, 22, f) + circle(cx - 110, min(H - 20, cy + ry + 50), 12, f)
+        elif u in (7, 8, 9, 10, 12):   # rounded box, tail down
+            bw, bh = min(W - 16, tw + 60), min(H - 90, th + 60) if u != 12 else min(H - 16, th + 60)
+            body = path(f"M {cx + 20} {cy + bh / 2 - 10} L {cx + 60} {min(H - 8, cy + bh / 2 + 80)} L {cx + 70} {cy + bh / 2 - 10} Z", fill=f) if u != 12 else ""
+            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 40 if u % 2 else 14, f)
+            if u != 12:
+                body += path(f"M {cx + 24} {cy + bh / 2 - 2} L {cx + 66} {cy + bh / 2 - 2}", stroke=f, width=12)
+        elif u == 11:                  # tail up
+            body = path(f"M {cx - 20} {cy - ry + 20} L {cx + 40} 8 L {cx + 40} {cy - ry + 20} Z", fill=f) + ellipse(cx, cy, rx, ry, f)
+            body += path(f"M {cx - 16} {cy - ry + 24} L {cx + 36} {cy - ry + 24}", stroke=f, width=12)
+        else:                          # 13, 14: wide box, tail to the side
+            bw, bh = min(W - 16, tw + 40), th + 60
+            side = 1 if u == 13 else -1
+            tip = cx + side * (bw / 2 + 0) + side * 10
+            body = path(f"M {cx + side * (bw / 2 - 80)} {cy + bh / 2 - 10} L {min(W - 8, max(8, tip))} {min(H - 8, cy + bh / 2 + 90)} L {cx + side * (bw / 2 - 30)} {cy + bh / 2 - 10} Z", fill=f)
+            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 30, f)
+            body += path(f"M {cx + side * (bw / 2 - 76)} {cy + bh / 2 - 2} L {cx + side * (bw / 2 - 34)} {cy + bh / 2 - 2}", stroke=f, width=12)
+        out.append(Sprite(f"Bubble_{u}", "TextBox", body, W, H, icon=f"Bubble_{u}"))
+    return out, {5: AD, 6: AD, 9: AD, 10: WHEEL, 14: WHEEL, 15: AD}
+
+
+NOMAL, AD, STORE, SP, WHEEL, AD3 = 0, 1, 2, 3, 4, 5
