@@ -17,6 +17,18 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The rest of a line after its first word and one separator, kept as typed
+// (leading and trailing spaces are part of a text).
+std::string_view RawRest(std::string_view line) {
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  size_t end = line.find_first_of(" \t", start);
+  if (end == std::string_view::npos) return {};
+  std::string_view rest = line.substr(end + 1);
+  if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+  return rest;
+}
+
 // Splits off the first word; the rest is left trimmed.
 std::string_view NextWord(std::string_view& rest) {
   rest = Trim(rest);
@@ -60,7 +72,7 @@ const std::map<std::string_view, Kind>& Verbs() {
 }
 
 // Fills `action` from the words after the verb; an error text when malformed.
-std::string ParseArguments(ScenarioAction& action, std::string_view rest) {
+std::string ParseArguments(ScenarioAction& action, std::string_view rest, std::string_view raw) {
   switch (action.kind) {
     case Kind::Tap:
     case Kind::Press:
@@ -100,13 +112,13 @@ std::string ParseArguments(ScenarioAction& action, std::string_view rest) {
       return {};
     }
     case Kind::Type:
-      if (rest.empty()) return "needs text";
-      action.text = Unescape(rest);
+      if (raw.empty()) return "needs text";
+      action.text = Unescape(raw);
       return {};
     case Kind::ExpectText:
       action.path = std::string(NextWord(rest));
       if (action.path.empty()) return "usage: expect-text PATH TEXT";
-      action.text = Unescape(rest);
+      action.text = Unescape(RawRest(raw));
       return {};
     case Kind::ExpectActive: {
       action.path = std::string(NextWord(rest));
@@ -139,6 +151,7 @@ std::optional<std::vector<ScenarioAction>> Scenario::Parse(std::string_view sour
     ++lineNumber;
     std::string_view rest = Trim(line);
     if (rest.empty() || rest.front() == '#') continue;
+    const std::string_view raw = RawRest(line);
     const std::string_view verb = NextWord(rest);
     auto it = Verbs().find(verb);
     if (it == Verbs().end()) {
@@ -148,7 +161,7 @@ std::optional<std::vector<ScenarioAction>> Scenario::Parse(std::string_view sour
     ScenarioAction action;
     action.kind = it->second;
     action.line = lineNumber;
-    if (std::string problem = ParseArguments(action, rest); !problem.empty()) {
+    if (std::string problem = ParseArguments(action, rest, raw); !problem.empty()) {
       error = "line " + std::to_string(lineNumber) + ": " + std::string(verb) + ": " + problem;
       return std::nullopt;
     }

@@ -13,7 +13,8 @@ namespace meow {
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-file PATH
 //   scene NAME | quit
 // PATH is an object path from the scene root, '/' separated. TEXT is the rest
-// of the line; "\n" in it is a line break and "\\" a backslash.
+// of the line after one space, other spaces kept; "\n" in it is a line break
+// and "\\" a backslash.
 struct ScenarioAction {
   enum class Kind {
     Tap, Press, Release, Drag, Back, WaitFrames, Type, Submit, Cancel,
