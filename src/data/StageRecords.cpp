@@ -88,6 +88,16 @@ bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey
 }
 
 bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            const char* value) {
+  return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(value));
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
+                                            const std::string& value) {
+  return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(value));
+}
+
+bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
                                             float value) {
   return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(XmlValue::FloatText(value)));
 }
