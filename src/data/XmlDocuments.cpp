@@ -52,6 +52,17 @@ bool IsName(std::string_view text) {
   return !(text.front() >= '0' && text.front() <= '9');
 }
 
+// Temporary files of writes that a crash interrupted (".<name>.xml.tmpXXXXXX").
+void RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 1 && name.front() == '.' && name.find(".xml.tmp") != std::string::npos) {
+      fs::remove(entry.path(), error);
+    }
+  }
+}
+
 std::string LocalStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -102,6 +113,8 @@ fs::path XmlDocuments::BackupFolder() {
 }
 
 void XmlDocuments::GetAllPath() {
+  RemoveStaleTemporaries(DataFolder());
+  RemoveStaleTemporaries(LastGoodFolder());
   for (const FileInfo& file : Files()) {
     this->*file.path = GetPath(file.name, file.userSave ? !isNew : false);
   }

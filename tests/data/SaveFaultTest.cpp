@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "DataTestEnv.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/base/LogCapture.h"
+
+namespace meow {
+namespace {
+
+using test::DataTestEnv;
+namespace fs = std::filesystem;
+
+class SaveFaultTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AtomicFile::SetFaultInjector(nullptr); }
+  DataTestEnv env;
+};
+
+// A write that fails at any step is reported, and the file keeps a complete
+// document: the old one before the rename, the new one after it.
+TEST_F(SaveFaultTest, InjectedWriteFailuresAreReportedAndLeaveAWholeFile) {
+  const AtomicFile::Step steps[] = {AtomicFile::Step::CreateTemp, AtomicFile::Step::Write,
+                                    AtomicFile::Step::SyncFile,   AtomicFile::Step::CloseFile,
+                                    AtomicFile::Step::Rename,     AtomicFile::Step::SyncFolder};
+  for (AtomicFile::Step step : steps) {
+    SCOPED_TRACE(std::string(AtomicFile::StepName(step)));
+    DataTestEnv own;
+    {
+      DataStore store;
+      ASSERT_TRUE(DataTestEnv::Start(store));
+      DataTestEnv::MarkStarted();
+      AtomicFile::SetFaultInjector([step](AtomicFile::Step at) { return at == step; });
+      LogCapture log;
+      EXPECT_FALSE(store.SaveUserCoinsAdd(0, 10));
+      EXPECT_FALSE(store.AddUserHaveItem("bg_seq", "2"));
+      EXPECT_FALSE(store.SaveMainToSlotXML(1));
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "the file keeps its previous content"));
+      AtomicFile::SetFaultInjector(nullptr);
+    }
+    DataStore reloaded;
+    ASSERT_TRUE(DataTestEnv::Start(reloaded));
+    EXPECT_TRUE(reloaded.recoveredFiles.empty());
+    const bool renamed = step == AtomicFile::Step::SyncFolder;
+    EXPECT_EQ(reloaded.LoadUserCoins(0), renamed ? 10 : 0);
+    EXPECT_EQ(reloaded.IsUserHaveItem("bg_seq", "2"), renamed);
+    EXPECT_EQ(reloaded.isSelectSlot(1), renamed);
+    for (const auto& entry : fs::directory_iterator(own.Persistent() / "XML")) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// A process killed at random moments while it saves never leaves a broken
+// save file: each one loads and holds a state that was written.
+TEST_F(SaveFaultTest, KilledWhileSavingEveryFileStillLoads) {
+  {
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+  }
+  DataTestEnv::MarkStarted();
+  std::mt19937 random(20261223);
+  int lastCoins = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DataStore store;
+      if (!DataTestEnv::Start(store)) _exit(3);
+      for (int i = 0;; ++i) {
+        if (!store.SaveUserCoinsAdd(0, 1)) _exit(4);
+        if (!store.AddUserHaveItem("bg_seq", std::to_string(i))) _exit(5);
+        CharTr tr("", "", Vec3(0.1f * static_cast<float>(i), 2, 0), 1.5f, i, i % 2 == 0);
+        if (!store.CreateOneMAINGROUPTr(2, i, 1, tr)) _exit(6);
+        if (i % 7 == 0 && !store.SaveMainToSlotXML(i % 3)) _exit(7);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
+
+    LogCapture log;
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    EXPECT_TRUE(store.recoveredFiles.empty());
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+    const int coins = store.LoadUserCoins(0);
+    EXPECT_GE(coins, lastCoins);  // never older than what an earlier round left
+    lastCoins = coins;
+    ASSERT_TRUE(store.LoadAllMAINGROUPTr(2));
+    for (const CharTr& tr : store.listMAIN_ObjTr) EXPECT_EQ(tr.scale, 1.5f);
+    for (const auto& entry : fs::directory_iterator(env.Persistent() / "XML")) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left over: " << entry.path();
+    }
+  }
+  EXPECT_GT(lastCoins, 0);
+}
+
+}  // namespace
+}  // namespace meow
