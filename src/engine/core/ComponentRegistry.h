@@ -61,6 +61,8 @@ using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
 struct ComponentTypeInfo {
   std::string name;
   std::function<Component*(GameObject&)> add;
+  // The first component of this type on an object, or null (event bindings).
+  std::function<Component*(GameObject&)> find;
   std::map<std::string, std::function<void(Component&, const FieldValue&)>, std::less<>> fields;
   std::map<std::string, std::function<void(Component&, const MethodArg&)>, std::less<>> methods;
 };
@@ -80,6 +82,7 @@ class ComponentType {
   explicit ComponentType(std::string name) {
     info_.name = std::move(name);
     info_.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
+    info_.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
   }
   ~ComponentType() { ComponentRegistry::Register(std::move(info_)); }
   ComponentType(const ComponentType&) = delete;
@@ -102,9 +105,15 @@ class ComponentType {
       using V = std::decay_t<A>;
       if (const V* value = std::get_if<V>(&arg)) {
         (static_cast<T&>(c).*method)(*value);
-      } else {
-        (static_cast<T&>(c).*method)(V{});
+        return;
       }
+      if constexpr (std::is_same_v<V, float>) {
+        if (const int* i = std::get_if<int>(&arg)) {
+          (static_cast<T&>(c).*method)(static_cast<float>(*i));  // "(3)" bound to a float method
+          return;
+        }
+      }
+      (static_cast<T&>(c).*method)(V{});
     };
     return *this;
   }

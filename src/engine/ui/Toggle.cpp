@@ -7,6 +7,8 @@ namespace meow {
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
+ToggleGroup* Toggle::Group() const { return group_.Get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(this);
   group_ = group;

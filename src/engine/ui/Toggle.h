@@ -21,7 +21,7 @@ class Toggle : public Selectable {
   void SetIsOn(bool on);
   // Changes the state without raising onValueChanged.
   void SetIsOnWithoutNotify(bool on);
-  ToggleGroup* Group() const { return group_.Get(); }
+  ToggleGroup* Group() const;
   void SetGroup(ToggleGroup* group);
 
   void OnClick(PointerEvent& e) override;
