@@ -182,7 +182,7 @@ def animals():
         10: animal("#fff6ea", path("M 100 60 L 90 10 L 130 50 Z", fill="#fff6ea") + path("M 180 60 L 190 10 L 150 50 Z", fill="#fff6ea"),
                    path(star_path(cx, 28, 18, 7), fill=c["gold"], width=4) + ellipse(cx, 136, 8, 6, PINK, stroke="none"), face_col="#fff6ea"),
     }
-    types = {3: AD, 6: AD, 8: AD, 9: WHEEL, 10: WHEEL}
+    types = {3: AD, 5: AD3, 6: AD, 8: AD, 9: WHEEL, 10: WHEEL}
     return [Sprite(f"Animal_{n}", "Animal", svg, 280, 280, icon=f"Animal_{n}") for n, svg in a.items()], types
 
 
@@ -241,16 +241,17 @@ def bubbles():
         rx, ry = tw / 2 * 1.42 + 8, th / 2 * 1.42 + 8
         W, H = BUBBLE_SIZE
         rx, ry = min(rx, W / 2 - 8), min(ry, H / 2 - 8)
-        if u in (0, 1, 3, 5, 15):      # round bubble, tail down-left
+        if u in (0, 1, 3, 15):         # round bubble, tail down-left
             body = path(f"M {cx - 40} {cy + ry - 20} L {cx - 90} {min(H - 8, cy + ry + 70)} L {cx + 10} {cy + ry - 10} Z", fill=f) + ellipse(cx, cy, rx, ry, f)
             body += path(f"M {cx - 36} {cy + ry - 24} L {cx + 6} {cy + ry - 14}", stroke=f, width=12)
         elif u in (2, 4, 6):           # thought bubble
             bumps = "".join(circle(cx + (rx - 30) * __import__("math").cos(a / 10 * 6.283), cy + (ry - 30) * __import__("math").sin(a / 10 * 6.283), 46, f) for a in range(10))
             body = bumps + ellipse(cx, cy, rx - 24, ry - 24, f, stroke="none") + circle(cx - 70, cy + ry + 10, 22, f) + circle(cx - 110, min(H - 20, cy + ry + 50), 12, f)
-        elif u in (7, 8, 9, 10, 12):   # rounded box, tail down
-            bw, bh = min(W - 16, tw + 60), min(H - 90, th + 60) if u != 12 else min(H - 16, th + 60)
+        elif u in (5, 7, 8, 9, 10, 12):   # rounded box, tail down
+            margin = 40 if u == 5 else 60
+            bw, bh = min(W - 16, tw + margin), min(H - 90, th + margin) if u != 12 else min(H - 16, th + margin)
             body = path(f"M {cx + 20} {cy + bh / 2 - 10} L {cx + 60} {min(H - 8, cy + bh / 2 + 80)} L {cx + 70} {cy + bh / 2 - 10} Z", fill=f) if u != 12 else ""
-            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 40 if u % 2 else 14, f)
+            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 44 if u == 5 else (40 if u % 2 else 14), f)
             if u != 12:
                 body += path(f"M {cx + 24} {cy + bh / 2 - 2} L {cx + 66} {cy + bh / 2 - 2}", stroke=f, width=12)
         elif u == 11:                  # tail up

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "ContentAssets.h"
+#include "data/OrderType.h"
+#include "data/OrderUtil.h"
+#include "data/StringInfo.h"
+
+namespace meow {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(UiAtlas, PagesHoldEverySpriteInsideTheirPicture) {
+  const auto& atlas = ContentAssets::UiAtlas();
+  ASSERT_FALSE(atlas.empty());
+  std::set<int> pagesUsed;
+  for (int page = 0; page < 2; ++page) {
+    pugi::xml_document doc = ContentAssets::Xml("Resources/SpriteAtlas/AllUIAtlas" + std::to_string(page) + ".atlas.xml");
+    const std::string image = doc.child("SpriteAtlas").attribute("image").as_string();
+    EXPECT_EQ(image, "AllUIAtlas" + std::to_string(page) + ".png");
+    auto size = ContentAssets::PngSize(ContentAssets::Resources() / "SpriteAtlas" / image);
+    ASSERT_TRUE(size) << image;
+    for (const auto& [name, s] : atlas) {
+      if (s.page != page) continue;
+      pagesUsed.insert(page);
+      EXPECT_GT(s.w, 0) << name;
+      EXPECT_GT(s.h, 0) << name;
+      EXPECT_GE(s.x, 0) << name;
+      EXPECT_GE(s.y, 0) << name;
+      EXPECT_LE(s.x + s.w, size->first) << name;
+      EXPECT_LE(s.y + s.h, size->second) << name;
+    }
+  }
+  EXPECT_EQ(pagesUsed.size(), 2u) << "both UI atlases carry sprites";
+}
+
+TEST(UiAtlas, SpritesNamedByTheGameExist) {
+  const auto& atlas = ContentAssets::UiAtlas();
+  std::vector<std::string> names = {
+      "btn_remove_n", "Head_0", "Head_1", "icon_cp", "btn_secret_n", "btn_secret_p", "coin_01", "coin_big",
+      "save_item_listbox", "capture_togglebtn_on", "capture_togglebtn_off", "audio_seticon01_n", "audio_seticon01_p",
+      "audio_seticon02_n", "audio_seticon02_p", "btn_up_n", "btn_up_p", "btn_down_n", "btn_down_p", "combo_sel",
+      "btn_save_n", "intro_title", "btn_start_n", "loading_panel", "alert_panel", "toast_bar", "coin_counter",
+      "badge_ad", "badge_sp", "badge_wheel", "deem", "item_frame"};
+  for (std::string_view bundle : StringInfo::Bundle_Button_Name) names.emplace_back(bundle);
+  // one tab per draw order and per placed-object kind, normal and selected
+  for (int o = 0; o < 33; ++o) names.push_back("tab_" + OrderUtil::EnumToString(static_cast<OrderType>(o)));
+  for (const char* kind : {"Char", "BG", "Object1", "Object2", "Animal", "Bubble", "Text"}) names.push_back(std::string("tab_") + kind);
+  for (const std::string& name : names) {
+    if (name.rfind("tab_", 0) == 0) {
+      EXPECT_TRUE(atlas.count(name + "_n")) << name << "_n";
+      EXPECT_TRUE(atlas.count(name + "_p")) << name << "_p";
+    } else {
+      EXPECT_TRUE(atlas.count(name)) << name;
+    }
+  }
+}
+
+// Sprite references in the screens' and templates' layout files.
+TEST(UiAtlas, LayoutFilesReferenceExistingSprites) {
+  const auto& atlas = ContentAssets::UiAtlas();
+  const std::regex ref(R"(\"(AllUIAtlas|Parts1920|Background|Object1|Object2|Animal|Text|TextBox)/([^\"]+)\")");
+  int references = 0;
+  for (const char* folder : {"scenes", "prefabs"}) {
+    const fs::path dir = ContentAssets::Root() / folder;
+    if (!fs::exists(dir)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (entry.path().extension() != ".xml") continue;
+      const std::string text = ContentAssets::Text(entry.path()).value_or("");
+      for (std::sregex_iterator it(text.begin(), text.end(), ref), end; it != end; ++it) {
+        ++references;
+        const std::string atlasName = (*it)[1], sprite = (*it)[2];
+        if (atlasName == "AllUIAtlas") {
+          EXPECT_TRUE(atlas.count(sprite)) << entry.path().filename() << ": " << sprite;
+        } else if (atlasName == "Parts1920") {
+          EXPECT_TRUE(fs::exists(ContentAssets::PartSpritePath(sprite))) << entry.path().filename() << ": " << sprite;
+        } else {
+          EXPECT_TRUE(fs::exists(ContentAssets::Resources() / "Sprites" / atlasName / (sprite + ".png")))
+              << entry.path().filename() << ": " << atlasName << "/" << sprite;
+        }
+      }
+    }
+  }
+  RecordProperty("references", references);
+}
+
+}  // namespace
+}  // namespace meow
