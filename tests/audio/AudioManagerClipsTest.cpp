@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include "AudioTestFixture.h"
 #include "engine/base/LogCapture.h"
@@ -9,19 +8,6 @@ namespace {
 
 class ClipsTest : public test::AudioTest {
  protected:
-  // A short 16-bit mono wave file.
-  static void WriteWav(const std::filesystem::path& file, float seconds) {
-    std::filesystem::create_directories(file.parent_path());
-    SF_INFO info{};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(out, nullptr);
-    std::vector<short> samples(static_cast<size_t>(seconds * 8000), 1000);
-    sf_write_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(out);
-  }
   std::filesystem::path Sounds() const { return root / "assets" / "Resources" / "Sounds"; }
   std::vector<std::string> PlaylistNames() const {
     std::vector<std::string> names;
@@ -30,9 +16,9 @@ class ClipsTest : public test::AudioTest {
   }
 
   void SetUp() override {
-    WriteWav(Sounds() / "button.wav", 0.1f);
-    WriteWav(Sounds() / "Item_get.wav", 0.2f);
-    WriteWav(Sounds() / "clearMission.wav", 0.3f);
+    test::WriteWav(Sounds() / "button.wav", 0.1f);
+    test::WriteWav(Sounds() / "Item_get.wav", 0.2f);
+    test::WriteWav(Sounds() / "clearMission.wav", 0.3f);
     manager = CreateManager();
     Frames(1);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,20 @@ inline std::shared_ptr<AudioClip> ToneClip(const std::string& name, float second
     samples[i] = static_cast<int16_t>(8000 * std::sin(0.3 * static_cast<double>(i)));
   }
   return std::make_shared<AudioClip>(name, 1, rate, std::move(samples));
+}
+
+// A short 16-bit mono wave file.
+inline void WriteWav(const std::filesystem::path& file, float seconds) {
+  std::filesystem::create_directories(file.parent_path());
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(out, nullptr);
+  std::vector<short> samples(static_cast<size_t>(seconds * 8000), 1000);
+  sf_write_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(out);
 }
 
 // A fresh engine on the silent output, with private and packaged data folders
