@@ -1,0 +1,137 @@
+#include "game/IntroCanvas.h"
+
+#include "ads/AdsManager.h"
+#include "audio/AudioManager.h"
+#include "cloud/CloudManager.h"
+#include "data/AtlasLoader.h"
+#include "data/StringInfo.h"
+#include "data/XMLManager.h"
+#include "engine/base/Application.h"
+#include "engine/base/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/base/PackagedData.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "game/InGameManager.h"
+#include "engine/ui/Text.h"
+#include "ui/AlertView.h"
+
+namespace meow {
+namespace {
+
+const std::string kLanguageKey(StringInfo::preferenceKeyList[7]);
+
+}  // namespace
+
+std::string IntroCanvas::ChooseLanguage() {
+  std::string language = Preferences::GetString(kLanguageKey, "empty");
+  if (language == "empty") {
+    const std::string system = Application::SystemLanguage();
+    language = system == "Japanese" || system == "Korean" ? system : "English";
+  }
+  return language;
+}
+
+void IntroCanvas::Start() {
+  const std::string language = ChooseLanguage();
+  Preferences::SetString(kLanguageKey, language);
+  Preferences::Save();
+  if (std::optional<std::string> sheet = PackagedData::Read("localization/Localization.csv")) {
+    if (!Localization::LoadSheet(*sheet)) Log::Error("The localisation sheet \"Localization\" cannot be read");
+  } else {
+    Log::Error("The localisation sheet \"Localization\" is missing");
+  }
+  Localization::SetLanguage(language);
+  if (Text* label = startText.Get()) label->text = Localization::Get("UI.TouchToStart");
+  if (AudioManager* audio = AudioManager::Inst()) audio->PlayBGM(kTitleMusic, MusicTransition::Swift);
+  if (AdsManager::Instance) AdsManager::Instance->InitAds();
+}
+
+void IntroCanvas::Update() {
+  if (!canStart && CloudManager::Instance && CloudManager::Instance->CanStart()) canStart = true;
+  HandleBackKey();
+}
+
+void IntroCanvas::SetStart() {
+  if (!canStart || sequenceStarted_) return;
+  XMLManager* xml = XMLManager::Instance();
+  if (!xml) {
+    Log::Error("IntroCanvas.SetStart: no data store");
+    return;
+  }
+  sequenceStarted_ = true;
+  if (loadingPanel) loadingPanel->SetActive(true);
+  Ref<IntroCanvas> self(this);
+  xml->InitXml([self] {
+    if (self) self->OnXmlReady();
+  });
+}
+
+void IntroCanvas::OnXmlReady() {
+  AtlasLoader* loader = atlasLoader.Get();
+  if (!loader) {
+    Log::Error("IntroCanvas: no atlas loader");
+    return;
+  }
+  Ref<IntroCanvas> self(this);
+  loader->LoadAtlas([self] {
+    if (self) self->OnAtlasReady();
+  });
+}
+
+void IntroCanvas::OnAtlasReady() {
+  InGameManager* game = InGameManager::Instance;
+  AdsManager* ads = AdsManager::Instance;
+  if (!game || !ads) {
+    Log::Error("IntroCanvas: the game state or advert service is missing");
+    return;
+  }
+  game->LoadAllSetting();
+  game->SetAllPreferences();
+  game->SetPushMsg();
+  game->wheelStartTime = -5;
+  Ref<IntroCanvas> self(this);
+  ads->InitializeSdk([self] {
+    if (self) self->OnAdsInitialized();
+  });
+}
+
+void IntroCanvas::OnAdsInitialized() {
+  if (AdsManager::Instance) AdsManager::Instance->SetMediationConsent(true);
+  SceneManager::LoadScene(kNextScene);
+}
+
+void IntroCanvas::OnMoreGamesClick() { Application::OpenURL(StringInfo::OpenURL()); }
+
+void IntroCanvas::QuitAlert() {
+  AlertView* alert = alertView.Get();
+  if (!alert) return;
+  AlertViewOptions options;
+  options.okButtonDelegate = [] { Application::Quit(); };
+  alert->Alert(Localization::Get(StringInfo::QuitGame), options);
+}
+
+void IntroCanvas::HandleBackKey() {
+  if (Input::GetBackDown()) {
+    if (AlertView* alert = alertView.Get(); alert && alert->DismissIfOpen()) return;
+    ++ClickCount;
+    if (!resetPending_) {
+      resetPending_ = true;
+      StartRoutine(CoResetClickCount());
+    }
+    return;
+  }
+  if (ClickCount == 2 && resetPending_) {
+    QuitAlert();
+    ClickCount = 3;
+  }
+}
+
+Routine IntroCanvas::CoResetClickCount() {
+  co_await WaitSeconds{0.5f};
+  ClickCount = 0;
+  resetPending_ = false;
+}
+
+}  // namespace meow
