@@ -1,15 +1,10 @@
 #include "ui/AlertView.h"
 
+#include "data/StringInfo.h"
 #include "engine/base/Localization.h"
 #include "ui/TweenUtil.h"
 
 namespace meow {
-
-namespace {
-constexpr const char* kYes = "Texts.YES";
-constexpr const char* kNo = "Texts.NO";
-constexpr const char* kOk = "Texts.OK";
-}  // namespace
 
 void AlertView::Alert(const std::string& text) { Alert(text, LFontSize); }
 
@@ -108,8 +103,8 @@ bool AlertView::DismissIfOpen() {
 }
 
 void AlertView::Open(const std::string& text, int fontSize) {
-  SetOkNoButtonText(Localization::Get(kYes), Localization::Get(kNo));
-  SetCheckButtonText(Localization::Get(kOk));
+  SetOkNoButtonText(Localization::Get(StringInfo::Yes), Localization::Get(StringInfo::No));
+  SetCheckButtonText(Localization::Get(StringInfo::Check));
   if (!IsOpen()) {
     Show(goPanel, true);
     TweenUtil::DoPopupOpen(kPopupFrom, 1.0f, kPopupTime, GetTransform());
