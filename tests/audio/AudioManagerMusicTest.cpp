@@ -2,6 +2,7 @@
 
 #include "AudioTestFixture.h"
 #include "engine/base/LogCapture.h"
+#include "engine/core/SceneManager.h"
 
 namespace meow {
 namespace {
@@ -40,6 +41,17 @@ TEST_F(MusicTest, ALaterInstanceRemovesItself) {
   EXPECT_FALSE(other);
   EXPECT_EQ(AudioManager::Inst(), manager);
   EXPECT_EQ(manager->GetGameObject()->Name(), "AudioManager");
+}
+
+TEST_F(MusicTest, SurvivesSceneChangesAndKeepsPlaying) {
+  SceneManager::RegisterScene("Next", [](Scene&) { return true; });
+  Frames(30);
+  SceneManager::LoadScene("Next");
+  Frames(2);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+  EXPECT_EQ(AudioManager::Inst(), manager);
+  EXPECT_TRUE(manager->IsMusicPlaying());
+  EXPECT_GT(manager->MusicSource()->Time(), 0.4f);
 }
 
 TEST_F(MusicTest, SameClipAgainChangesNothing) {
