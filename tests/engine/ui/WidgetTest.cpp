@@ -133,6 +133,21 @@ TEST_F(ScrollTest, DragIsClampedAtBothEnds) {
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
 }
 
+TEST_F(ScrollTest, InertiaCarriesOnAfterReleaseAndStopsAtTheEnd) {
+  scroll->inertia = true;
+  world.Press({540, 900});
+  world.MoveTo({540, 920});
+  world.MoveTo({540, 960});  // 40 pixels in the last frame: 2400 per second
+  world.Release({540, 960});
+  float released = ContentTop();
+  world.Step();
+  float next = ContentTop();
+  EXPECT_GT(next, released);
+  world.Step(600);
+  EXPECT_FLOAT_EQ(content->WorldRect().y, 760);  // carried to the bottom end, no further
+  EXPECT_EQ(scroll->Velocity(), (Vec2{0, 0}));
+}
+
 TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(ContentTop(), 1160 + 300);
