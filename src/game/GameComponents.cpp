@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/DataServiceComponents.h"
 #include "game/InGameManager.h"
 #include "game/InLoadingManager.h"
 #include "game/IntroCanvas.h"
@@ -52,6 +53,7 @@ std::vector<InGameManager::EffectTemplate> EffectTemplates(const FieldValue& val
 }  // namespace
 
 void RegisterGameComponents() {
+  RegisterDataServiceComponents();
   ComponentType<InGameManager>("InGameManager")
       .Field("folderName", [](InGameManager& g, const FieldValue& v) { g.folderName = v.String(); })
       .Field("getDailyReward", [](InGameManager& g, const FieldValue& v) { g.getDailyReward = v.Bool(); })

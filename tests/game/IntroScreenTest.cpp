@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "StartupTestEnv.h"
+#include "engine/base/Application.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Text.h"
+#include "game/InGameManager.h"
+#include "services/ScriptedSignInProvider.h"
+#include "ui/AlertView.h"
+
+namespace meow {
+namespace {
+
+using test::GameRun;
+
+class IntroScreenTest : public test::StartupTest {
+ protected:
+  AlertView* Alert() { return GameObject::Find("Canvas/AlertView")->GetComponent<AlertView>(); }
+  std::string AlertText() {
+    return SceneManager::FindByPath("Canvas/AlertView/Panel/Box/Message")->GetComponent<Text>()->text;
+  }
+  void Back(GameRun& run) {
+    Input::QueueBack();
+    run.Frames(1);
+  }
+};
+
+TEST_F(IntroScreenTest, BackOnceArmsTwiceWithinHalfASecondAsksToQuitOnce) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  IntroCanvas* intro = run.Intro();
+
+  Back(run);
+  run.Frames(40);  // more than 0.5 s: the window closed
+  EXPECT_FALSE(Alert()->IsOpen());
+  EXPECT_EQ(intro->ClickCount, 0);
+
+  Back(run);
+  run.Frames(5);
+  Back(run);
+  run.Frames(2);
+  ASSERT_TRUE(Alert()->IsOpen());
+  EXPECT_EQ(AlertText(), "Do you want to quit the game?");
+  EXPECT_EQ(intro->ClickCount, 3);
+
+  // With the alert open the back key closes it and is not counted.
+  run.Frames(40);
+  Back(run);
+  run.Frames(30);
+  EXPECT_FALSE(Alert()->IsOpen());
+  EXPECT_EQ(intro->ClickCount, 0);
+}
+
+TEST_F(IntroScreenTest, QuitAlertCancelOnlyClosesAndOkQuits) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  run.Intro()->QuitAlert();
+  run.Frames(30);
+  SceneManager::FindByPath("Canvas/AlertView/Panel/Box/OkNo/NoButton")->GetComponent<Button>()->Press();
+  run.Frames(30);
+  EXPECT_FALSE(Alert()->IsOpen());
+  EXPECT_FALSE(Application::QuitRequested());
+
+  run.Intro()->QuitAlert();
+  run.Frames(30);
+  SceneManager::FindByPath("Canvas/AlertView/Panel/Box/OkNo/OkButton")->GetComponent<Button>()->Press();
+  run.Frames(2);
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(IntroScreenTest, CancelledSignInShowsTheMessageAndTheStartControlWorksAfterwards) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  auto signIn = std::make_shared<ScriptedSignInProvider>();
+  signIn->SetGoogleOutcome(SignInStatus::Cancelled);
+  GameRun run(ads, signIn);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  run.PressStart();  // before the check ends: nothing
+  run.Frames(50);
+  EXPECT_FALSE(run.LoadingShown());
+  EXPECT_FALSE(Alert()->IsOpen());
+  run.Frames(40);
+  EXPECT_EQ(signIn->GoogleSignInCount(), 1);
+  ASSERT_TRUE(Alert()->IsOpen());
+  EXPECT_EQ(AlertText(), "Google sign-in was cancelled.");
+  ASSERT_TRUE(run.Intro()->canStart);
+  run.PressStart();
+  EXPECT_TRUE(run.LoadingShown());
+}
+
+TEST_F(IntroScreenTest, LoadingScreenReloadsAndReturnsToTheRecordedScreenAfterAboutFourSeconds) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  for (int i = 0; i < 120 && !run.Intro()->canStart; ++i) run.Frames(1);
+  run.PressStart();
+  run.Frames(20);
+  ads->CompleteInitialize();
+  run.Frames(3);
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+
+  InGameManager::Instance->loadingPrevScene = "MakingScene";
+  InGameManager::Instance->wheelStartTime = 100;
+  SceneManager::LoadScene("LoadingScene");
+  run.Frames(2);
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+  int frames = 2;
+  while (SceneManager::ActiveSceneName() == "LoadingScene" && frames < 600) {
+    run.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+  EXPECT_NEAR(frames / 60.0, 4.0, 0.1);
+  EXPECT_EQ(InGameManager::Instance->wheelStartTime, -5);
+}
+
+}  // namespace
+}  // namespace meow

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "StartupTestEnv.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "data/XMLManager.h"
+#include "engine/ui/Text.h"
+#include "game/InGameManager.h"
+
+namespace meow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAllFiles[] = {"User", "UserHave", "PomletData", "PartItemPosition", "PartItemData",
+                                     "BGItemData", "Object1ItemData", "Object2ItemData", "AnimalItemData",
+                                     "TextItemData", "BubbleItemData", "ItemSeedData", "StoreItemData",
+                                     "OrderButtonData", "MissionData", "CollectionData"};
+
+using test::GameRun;
+using test::ReadFile;
+using StartupFlowTest = test::StartupTest;
+
+TEST_F(StartupFlowTest, FreshStartRunsTheSequenceAndOpensMakingOnlyAfterTheAdvertSdk) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  IntroCanvas* intro = run.Intro();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(Preferences::GetString("SettingLanguage"), "English");
+  EXPECT_EQ(GameObject::Find("Canvas/StartButton/Label")->GetComponent<Text>()->text, "Tap to start");
+  ASSERT_NE(AudioManager::Inst(), nullptr);
+  ASSERT_NE(AudioManager::Inst()->CurrentMusicClip(), nullptr);
+  EXPECT_EQ(AudioManager::Inst()->CurrentMusicClip()->Name(), "Dezizodu_Dozi_BGM");
+  EXPECT_TRUE(AudioManager::Inst()->IsMusicPlaying());
+  // The advert service started with the intro: get-item and exit-making preloads.
+  EXPECT_EQ(ads->Units(AdFormat::Rewarded).size(), 1u);
+  EXPECT_EQ(ads->Units(AdFormat::Interstitial).size(), 1u);
+
+  // The start control does nothing until the sign-in check has ended.
+  EXPECT_FALSE(intro->canStart);
+  run.PressStart();
+  run.Frames(5);
+  EXPECT_FALSE(run.LoadingShown());
+  EXPECT_FALSE(fs::exists(Working("User")));
+  run.Frames(70);
+  ASSERT_TRUE(intro->canStart);
+
+  run.PressStart();
+  EXPECT_TRUE(run.LoadingShown());
+  for (const char* name : kAllFiles) EXPECT_TRUE(fs::exists(Working(name))) << name;
+  for (int i = 0; i < 30 && !ads->InitializeRequested(); ++i) run.Frames(1);
+  ASSERT_TRUE(ads->InitializeRequested());
+
+  // Everything before the advert SDK's report is done...
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("BGMVol", -1), 0.5f);
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("SFXVol", -1), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("BGMMute", -1), 1);
+  EXPECT_EQ(Preferences::GetInt("SFXMute", -1), 1);
+  EXPECT_EQ(Preferences::GetInt("FontColor", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("CollectionStage", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("IsPush", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("IsNew", -1), 1);
+  XMLManager* xml = XMLManager::Instance();
+  ASSERT_NE(xml, nullptr);
+  for (const char* stamp : {"FirstDateTime", "PrevDateTime", "StartDateTime"}) {
+    EXPECT_EQ(xml->LoadUserDateTime(stamp), "2026-12-23 16:06:43") << stamp;
+  }
+  ASSERT_NE(InGameManager::Instance, nullptr);
+  EXPECT_LE(InGameManager::Instance->wheelStartTime, -5);
+
+  // ...and the intro stays until it reports.
+  run.Frames(120);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "IntroScene");
+  EXPECT_FALSE(ads->Consent().has_value());
+  ads->CompleteInitialize();
+  run.Frames(3);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+  EXPECT_EQ(ads->Consent(), std::optional<bool>(true));
+  // The services survived the change of screen.
+  EXPECT_NE(XMLManager::Instance(), nullptr);
+  EXPECT_NE(InGameManager::Instance, nullptr);
+  EXPECT_NE(AdsManager::Instance, nullptr);
+  EXPECT_NE(CloudManager::Instance, nullptr);
+}
+
+TEST_F(StartupFlowTest, SecondRunKeepsTheSavesAndReplacesTheCatalogs) {
+  {
+    auto ads = std::make_shared<ScriptedAdProvider>();
+    GameRun run(ads);
+    ASSERT_TRUE(StartToMaking(run, *ads));
+    ASSERT_TRUE(XMLManager::Instance()->SaveUserCoinsAdd(0, 1234));
+  }
+  const std::string user = ReadFile(Working("User"));
+  std::ofstream(Working("BGItemData"), std::ios::trunc) << "<BGItemData/>";
+  Clock::Advance(25 * 3600);
+
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(StartToMaking(run, *ads));
+  XMLManager* xml = XMLManager::Instance();
+  EXPECT_EQ(ReadFile(Working("BGItemData")), ReadFile(fs::path(MEOW_BINARY_DIR) / "assets/xml/BGItemData.xml"));
+  EXPECT_EQ(xml->LoadUserDateTime("FirstDateTime"), "2026-12-23 16:06:43");
+  EXPECT_EQ(xml->LoadUserDateTime("PrevDateTime"), "2026-12-24 17:06:43");
+  EXPECT_EQ(InGameManager::Instance->coins, xml->LoadUserCoins(0));
+  EXPECT_NE(user.find("1234"), std::string::npos);
+  EXPECT_TRUE(InGameManager::Instance->newToday);
+  EXPECT_EQ(xml->LoadUserDayCount(), 1);
+  EXPECT_FALSE(InGameManager::Instance->firstDay);
+}
+
+TEST_F(StartupFlowTest, FirstStartTakesTheSystemLanguageAndTheStoredOneWinsLater) {
+  struct Case {
+    const char* lang;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"ja_JP.UTF-8", "Japanese"}, Case{"ko_KR.UTF-8", "Japanese"}}) {
+    SCOPED_TRACE(c.lang);
+    setenv("LANG", c.lang, 1);
+    auto ads = std::make_shared<ScriptedAdProvider>();
+    GameRun run(ads);
+    ASSERT_TRUE(run.Open());
+    run.Frames(2);
+    EXPECT_EQ(Preferences::GetString("SettingLanguage"), c.stored);
+  }
+  Preferences::DeleteAll();
+  Preferences::Save();
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  EXPECT_EQ(Preferences::GetString("SettingLanguage"), "English");
+}
+
+}  // namespace
+}  // namespace meow
