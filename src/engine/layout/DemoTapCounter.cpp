@@ -19,15 +19,16 @@ void DemoTapCounter::Show() {
 
 void DemoTapCounter::Register() {
   ComponentType<DemoTapCounter>("DemoTapCounter")
-      .Field("label", [](DemoTapCounter& d, const FieldValue& v) {
-        Ref<DemoTapCounter> self(&d);
-        std::string path = v.String();
-        v.ObjectRef([self, path](GameObject* target) {
-          Text* text = target->GetComponent<Text>();
-          if (!text) throw LayoutError("no Text on \"" + path + "\"");
-          if (self) self->label = text;
-        });
-      })
+      .Field("label",
+             [](DemoTapCounter& d, const FieldValue& v) {
+               Ref<DemoTapCounter> self(&d);
+               std::string path = v.String();
+               v.ObjectRef([self, path](GameObject* target) {
+                 Text* text = target->GetComponent<Text>();
+                 if (!text) throw LayoutError("no Text on \"" + path + "\"");
+                 if (self) self->label = text;
+               });
+             })
       .Method("Tap", &DemoTapCounter::Tap);
 }
 

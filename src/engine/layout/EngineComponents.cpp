@@ -72,10 +72,11 @@ void RectRef(const FieldValue& v, std::function<void(RectTransform*)> assign) {
 template <class T>
 void TransformFields(ComponentType<T>& t) {
   t.Field("position", [](T& x, const FieldValue& v) { x.SetLocalPosition(v.ToVec3()); })
-      .Field("rotation", [](T& x, const FieldValue& v) {
-        auto f = v.Floats();
-        x.SetLocalEulerAngles(f.size() == 1 ? Vec3{0, 0, f[0]} : v.ToVec3());
-      })
+      .Field("rotation",
+             [](T& x, const FieldValue& v) {
+               auto f = v.Floats();
+               x.SetLocalEulerAngles(f.size() == 1 ? Vec3{0, 0, f[0]} : v.ToVec3());
+             })
       .Field("scale", [](T& x, const FieldValue& v) {
         auto f = v.Floats();
         x.SetLocalScale(f.size() == 1 ? Vec3{f[0], f[0], 1} : f.size() == 2 ? Vec3{f[0], f[1], 1} : v.ToVec3());
@@ -92,17 +93,20 @@ void GraphicFields(ComponentType<T>& t) {
 template <class T>
 void SelectableFields(ComponentType<T>& t) {
   t.Field("interactable", [](T& s, const FieldValue& v) { s.interactable = v.Bool(); })
-      .Field("transition", [](T& s, const FieldValue& v) {
-        s.transition = ParseEnum<Selectable::Transition>(v, {{"None", Selectable::Transition::None},
-                                                              {"ColorTint", Selectable::Transition::ColorTint},
-                                                              {"SpriteSwap", Selectable::Transition::SpriteSwap}});
-      })
-      .Field("targetGraphic", [](T& s, const FieldValue& v) {
-        Ref<T> self(&s);
-        ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
-          if (self) self->targetGraphic = g;
-        });
-      })
+      .Field("transition",
+             [](T& s, const FieldValue& v) {
+               s.transition =
+                   ParseEnum<Selectable::Transition>(v, {{"None", Selectable::Transition::None},
+                                                         {"ColorTint", Selectable::Transition::ColorTint},
+                                                         {"SpriteSwap", Selectable::Transition::SpriteSwap}});
+             })
+      .Field("targetGraphic",
+             [](T& s, const FieldValue& v) {
+               Ref<T> self(&s);
+               ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
+                 if (self) self->targetGraphic = g;
+               });
+             })
       .Field("normalColor", [](T& s, const FieldValue& v) { s.normalColor = v.ToColor(); })
       .Field("pressedColor", [](T& s, const FieldValue& v) { s.pressedColor = v.ToColor(); })
       .Field("disabledColor", [](T& s, const FieldValue& v) { s.disabledColor = v.ToColor(); })
@@ -123,10 +127,14 @@ void LayoutGroupFields(ComponentType<T>& t) {
      }
    }).Field("childAlignment", [](T& g, const FieldValue& v) {
     using A = ChildAlignment;
-    g.childAlignment = ParseEnum<A>(v, {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},
-                                        {"UpperRight", A::UpperRight}, {"MiddleLeft", A::MiddleLeft},
-                                        {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                                        {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
+    g.childAlignment = ParseEnum<A>(v, {{"UpperLeft", A::UpperLeft},
+                                        {"UpperCenter", A::UpperCenter},
+                                        {"UpperRight", A::UpperRight},
+                                        {"MiddleLeft", A::MiddleLeft},
+                                        {"MiddleCenter", A::MiddleCenter},
+                                        {"MiddleRight", A::MiddleRight},
+                                        {"LowerLeft", A::LowerLeft},
+                                        {"LowerCenter", A::LowerCenter},
                                         {"LowerRight", A::LowerRight}});
   });
 }
@@ -134,8 +142,9 @@ void LayoutGroupFields(ComponentType<T>& t) {
 template <class T>
 void StackFields(ComponentType<T>& t) {
   LayoutGroupFields(t);
-  t.Field("spacing", [](T& g, const FieldValue& v) { g.spacing = v.Float(); })
-      .Field("childControlCrossSize", [](T& g, const FieldValue& v) { g.childControlCrossSize = v.Bool(); });
+  t.Field("spacing", [](T& g, const FieldValue& v) {
+     g.spacing = v.Float();
+   }).Field("childControlCrossSize", [](T& g, const FieldValue& v) { g.childControlCrossSize = v.Bool(); });
 }
 
 void RegisterTransforms() {
@@ -176,10 +185,11 @@ void RegisterWorld() {
   ComponentType<Camera>("Camera")
       .Field("orthographicSize", [](Camera& c, const FieldValue& v) { c.orthographicSize = v.Float(); })
       .Field("clearColor", [](Camera& c, const FieldValue& v) { c.clearColor = v.ToColor(); })
-      .Field("clearFlags", [](Camera& c, const FieldValue& v) {
-        c.clearFlags = ParseEnum<Camera::ClearFlags>(
-            v, {{"SolidColor", Camera::ClearFlags::SolidColor}, {"Nothing", Camera::ClearFlags::Nothing}});
-      })
+      .Field("clearFlags",
+             [](Camera& c, const FieldValue& v) {
+               c.clearFlags = ParseEnum<Camera::ClearFlags>(
+                   v, {{"SolidColor", Camera::ClearFlags::SolidColor}, {"Nothing", Camera::ClearFlags::Nothing}});
+             })
       .Field("cullingMask", [](Camera& c, const FieldValue& v) { c.cullingMask = v.Int(); })
       .Field("depth", [](Camera& c, const FieldValue& v) { c.depth = v.Float(); });
   ComponentType<SpriteRenderer>("SpriteRenderer")
@@ -189,8 +199,9 @@ void RegisterWorld() {
       .Field("flipY", [](SpriteRenderer& r, const FieldValue& v) { r.flipY = v.Bool(); })
       .Field("sortingOrder", [](SpriteRenderer& r, const FieldValue& v) { r.sortingOrder = v.Int(); })
       .Field("enabled", [](SpriteRenderer& r, const FieldValue& v) { r.SetEnabled(v.Bool()); });
-  ComponentType<SortingGroup>("SortingGroup")
-      .Field("sortingOrder", [](SortingGroup& g, const FieldValue& v) { g.sortingOrder = v.Int(); });
+  ComponentType<SortingGroup>("SortingGroup").Field("sortingOrder", [](SortingGroup& g, const FieldValue& v) {
+    g.sortingOrder = v.Int();
+  });
   ComponentType<BoxCollider2D>("BoxCollider2D")
       .Field("size", [](BoxCollider2D& c, const FieldValue& v) { c.size = v.ToVec2(); })
       .Field("offset", [](BoxCollider2D& c, const FieldValue& v) { c.offset = v.ToVec2(); })
@@ -213,14 +224,17 @@ void RegisterCanvas() {
     ComponentType<Image> t("Image");
     GraphicFields(t);
     t.Field("sprite", [](Image& i, const FieldValue& v) { i.sprite = SpriteField(v); })
-        .Field("type", [](Image& i, const FieldValue& v) {
-          i.type = ParseEnum<Image::Type>(
-              v, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}});
-        })
-        .Field("fillMethod", [](Image& i, const FieldValue& v) {
-          i.fillMethod = ParseEnum<Image::FillMethod>(
-              v, {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
-        })
+        .Field("type",
+               [](Image& i, const FieldValue& v) {
+                 i.type = ParseEnum<Image::Type>(v, {{"Simple", Image::Type::Simple},
+                                                     {"Sliced", Image::Type::Sliced},
+                                                     {"Filled", Image::Type::Filled}});
+               })
+        .Field("fillMethod",
+               [](Image& i, const FieldValue& v) {
+                 i.fillMethod = ParseEnum<Image::FillMethod>(
+                     v, {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
+               })
         .Field("fillOrigin", [](Image& i, const FieldValue& v) { i.fillOrigin = v.Int(); })
         .Field("fillAmount", [](Image& i, const FieldValue& v) { i.fillAmount = v.Float(); })
         .Field("preserveAspect", [](Image& i, const FieldValue& v) { i.preserveAspect = v.Bool(); })
@@ -233,43 +247,49 @@ void RegisterWidgets() {
   {
     ComponentType<Button> t("Button");
     SelectableFields(t);
-    t.Field("onClick", [](Button& b, const FieldValue& v) { EventBinding::Bind(v, b.onClick); })
-        .Method("Press", &Button::Press);
+    t.Field("onClick", [](Button& b, const FieldValue& v) {
+       EventBinding::Bind(v, b.onClick);
+     }).Method("Press", &Button::Press);
   }
   {
     ComponentType<Toggle> t("Toggle");
     SelectableFields(t);
     t.Field("isOn", [](Toggle& x, const FieldValue& v) { x.SetIsOnWithoutNotify(v.Bool()); })
-        .Field("graphic", [](Toggle& x, const FieldValue& v) {
-          Ref<Toggle> self(&x);
-          ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
-            if (self) self->graphic = g;
-          });
-        })
-        .Field("group", [](Toggle& x, const FieldValue& v) {
-          Ref<Toggle> self(&x);
-          ComponentRef<ToggleGroup>(v, "ToggleGroup", [self](ToggleGroup* g) {
-            if (self) self->SetGroup(g);
-          });
-        })
+        .Field("graphic",
+               [](Toggle& x, const FieldValue& v) {
+                 Ref<Toggle> self(&x);
+                 ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
+                   if (self) self->graphic = g;
+                 });
+               })
+        .Field("group",
+               [](Toggle& x, const FieldValue& v) {
+                 Ref<Toggle> self(&x);
+                 ComponentRef<ToggleGroup>(v, "ToggleGroup", [self](ToggleGroup* g) {
+                   if (self) self->SetGroup(g);
+                 });
+               })
         .Field("onValueChanged", [](Toggle& x, const FieldValue& v) { EventBinding::Bind(v, x.onValueChanged); })
         .Method("SetIsOn", &Toggle::SetIsOn);
   }
-  ComponentType<ToggleGroup>("ToggleGroup")
-      .Field("allowSwitchOff", [](ToggleGroup& g, const FieldValue& v) { g.allowSwitchOff = v.Bool(); });
+  ComponentType<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", [](ToggleGroup& g, const FieldValue& v) {
+    g.allowSwitchOff = v.Bool();
+  });
   ComponentType<ScrollRect>("ScrollRect")
-      .Field("content", [](ScrollRect& s, const FieldValue& v) {
-        Ref<ScrollRect> self(&s);
-        RectRef(v, [self](RectTransform* r) {
-          if (self) self->content = r;
-        });
-      })
-      .Field("viewport", [](ScrollRect& s, const FieldValue& v) {
-        Ref<ScrollRect> self(&s);
-        RectRef(v, [self](RectTransform* r) {
-          if (self) self->viewport = r;
-        });
-      })
+      .Field("content",
+             [](ScrollRect& s, const FieldValue& v) {
+               Ref<ScrollRect> self(&s);
+               RectRef(v, [self](RectTransform* r) {
+                 if (self) self->content = r;
+               });
+             })
+      .Field("viewport",
+             [](ScrollRect& s, const FieldValue& v) {
+               Ref<ScrollRect> self(&s);
+               RectRef(v, [self](RectTransform* r) {
+                 if (self) self->viewport = r;
+               });
+             })
       .Field("horizontal", [](ScrollRect& s, const FieldValue& v) { s.horizontal = v.Bool(); })
       .Field("vertical", [](ScrollRect& s, const FieldValue& v) { s.vertical = v.Bool(); })
       .Field("inertia", [](ScrollRect& s, const FieldValue& v) { s.inertia = v.Bool(); })
@@ -278,23 +298,27 @@ void RegisterWidgets() {
     ComponentType<InputField> t("InputField");
     SelectableFields(t);
     t.Field("text", [](InputField& f, const FieldValue& v) { f.SetTextWithoutNotify(v.String()); })
-        .Field("contentType", [](InputField& f, const FieldValue& v) {
-          f.contentType = ParseEnum<InputField::ContentType>(
-              v, {{"Standard", InputField::ContentType::Standard}, {"IntegerNumber", InputField::ContentType::IntegerNumber}});
-        })
+        .Field("contentType",
+               [](InputField& f, const FieldValue& v) {
+                 f.contentType =
+                     ParseEnum<InputField::ContentType>(v, {{"Standard", InputField::ContentType::Standard},
+                                                            {"IntegerNumber", InputField::ContentType::IntegerNumber}});
+               })
         .Field("characterLimit", [](InputField& f, const FieldValue& v) { f.characterLimit = v.Int(); })
-        .Field("textComponent", [](InputField& f, const FieldValue& v) {
-          Ref<InputField> self(&f);
-          ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
-            if (self) self->textComponent = g;
-          });
-        })
-        .Field("placeholder", [](InputField& f, const FieldValue& v) {
-          Ref<InputField> self(&f);
-          ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
-            if (self) self->placeholder = g;
-          });
-        })
+        .Field("textComponent",
+               [](InputField& f, const FieldValue& v) {
+                 Ref<InputField> self(&f);
+                 ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
+                   if (self) self->textComponent = g;
+                 });
+               })
+        .Field("placeholder",
+               [](InputField& f, const FieldValue& v) {
+                 Ref<InputField> self(&f);
+                 ComponentRef<Graphic>(v, "Graphic", [self](Graphic* g) {
+                   if (self) self->placeholder = g;
+                 });
+               })
         .Field("onValueChanged", [](InputField& f, const FieldValue& v) { EventBinding::Bind(v, f.onValueChanged); })
         .Field("onEndEdit", [](InputField& f, const FieldValue& v) { EventBinding::Bind(v, f.onEndEdit); });
   }
@@ -314,17 +338,18 @@ void RegisterLayoutGroups() {
     LayoutGroupFields(t);
     t.Field("cellSize", [](GridLayoutGroup& g, const FieldValue& v) { g.cellSize = v.ToVec2(); })
         .Field("spacing", [](GridLayoutGroup& g, const FieldValue& v) { g.spacing = v.ToVec2(); })
-        .Field("constraint", [](GridLayoutGroup& g, const FieldValue& v) {
-          using C = GridLayoutGroup::Constraint;
-          g.constraint = ParseEnum<C>(v, {{"Flexible", C::Flexible},
-                                          {"FixedColumnCount", C::FixedColumnCount},
-                                          {"FixedRowCount", C::FixedRowCount}});
-        })
+        .Field("constraint",
+               [](GridLayoutGroup& g, const FieldValue& v) {
+                 using C = GridLayoutGroup::Constraint;
+                 g.constraint = ParseEnum<C>(v, {{"Flexible", C::Flexible},
+                                                 {"FixedColumnCount", C::FixedColumnCount},
+                                                 {"FixedRowCount", C::FixedRowCount}});
+               })
         .Field("constraintCount", [](GridLayoutGroup& g, const FieldValue& v) { g.constraintCount = v.Int(); });
   }
   auto fit = [](const FieldValue& v) {
-    return ParseEnum<ContentSizeFitter::Fit>(
-        v, {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained}, {"PreferredSize", ContentSizeFitter::Fit::PreferredSize}});
+    return ParseEnum<ContentSizeFitter::Fit>(v, {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained},
+                                                 {"PreferredSize", ContentSizeFitter::Fit::PreferredSize}});
   };
   ComponentType<ContentSizeFitter>("ContentSizeFitter")
       .Field("horizontalFit", [fit](ContentSizeFitter& f, const FieldValue& v) { f.horizontalFit = fit(v); })

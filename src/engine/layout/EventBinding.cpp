@@ -10,8 +10,10 @@ namespace meow {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -40,7 +42,9 @@ std::vector<EventBinding::Target> EventBinding::Parse(std::string_view text) {
     std::string_view one = Trim(text.substr(0, semi));
     text = semi == std::string_view::npos ? std::string_view{} : text.substr(semi + 1);
     if (one.empty()) continue;
-    auto bad = [&] { return LayoutError("expected Path:Type.Method or Path:Type.Method(arg), got \"" + std::string(one) + "\""); };
+    auto bad = [&] {
+      return LayoutError("expected Path:Type.Method or Path:Type.Method(arg), got \"" + std::string(one) + "\"");
+    };
     size_t colon = one.find(':');
     if (colon == std::string_view::npos || colon == 0) throw bad();
     Target t;

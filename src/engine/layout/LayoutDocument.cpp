@@ -4,7 +4,8 @@
 
 namespace meow {
 
-std::shared_ptr<const LayoutDocument> LayoutDocument::Parse(std::string text, std::string fileName, std::string* error) {
+std::shared_ptr<const LayoutDocument> LayoutDocument::Parse(std::string text, std::string fileName,
+                                                            std::string* error) {
   std::shared_ptr<LayoutDocument> doc(new LayoutDocument());
   doc->text_ = std::move(text);
   doc->fileName_ = std::move(fileName);

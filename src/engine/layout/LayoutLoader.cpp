@@ -51,8 +51,12 @@ bool LayoutLoader::IsSafeName(std::string_view name) {
   return name.find("..") == std::string_view::npos;
 }
 
-std::shared_ptr<const LayoutDocument> LayoutLoader::PrefabDocument(std::string_view name) { return Load("prefabs", name); }
-std::shared_ptr<const LayoutDocument> LayoutLoader::SceneDocument(std::string_view name) { return Load("scenes", name); }
+std::shared_ptr<const LayoutDocument> LayoutLoader::PrefabDocument(std::string_view name) {
+  return Load("prefabs", name);
+}
+std::shared_ptr<const LayoutDocument> LayoutLoader::SceneDocument(std::string_view name) {
+  return Load("scenes", name);
+}
 
 void LayoutLoader::ClearCache() { Cache().clear(); }
 

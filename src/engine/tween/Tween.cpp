@@ -96,7 +96,10 @@ TweenHandle Vec3Tween(Transform* target, Vec3 to, float duration, Get get, Set s
   Ref<Transform> ref(target);
   auto from = std::make_shared<Vec3>();
   return Start(
-      target, duration, [ref, from, get] { if (ref) *from = get(*ref); },
+      target, duration,
+      [ref, from, get] {
+        if (ref) *from = get(*ref);
+      },
       [ref, from, to, set](float k) {
         if (ref) set(*ref, Vec3{Lerp(from->x, to.x, k), Lerp(from->y, to.y, k), Lerp(from->z, to.z, k)});
       });
@@ -153,7 +156,10 @@ TweenHandle Tween::LocalMoveX(Transform* target, float x, float duration) {
   Ref<Transform> ref(target);
   auto from = std::make_shared<float>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->LocalPosition().x; },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->LocalPosition().x;
+      },
       [ref, from, x](float k) {
         if (!ref) return;
         Vec3 p = ref->LocalPosition();
@@ -165,7 +171,10 @@ TweenHandle Tween::LocalMoveY(Transform* target, float y, float duration) {
   Ref<Transform> ref(target);
   auto from = std::make_shared<float>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->LocalPosition().y; },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->LocalPosition().y;
+      },
       [ref, from, y](float k) {
         if (!ref) return;
         Vec3 p = ref->LocalPosition();
@@ -177,7 +186,10 @@ TweenHandle Tween::Scale(Transform* target, float uniform, float duration) {
   Ref<Transform> ref(target);
   auto from = std::make_shared<Vec2>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->LocalScale().XY(); },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->LocalScale().XY();
+      },
       [ref, from, uniform](float k) {
         if (ref) ref->SetLocalScale({Lerp(from->x, uniform, k), Lerp(from->y, uniform, k), ref->LocalScale().z});
       });
@@ -191,11 +203,14 @@ TweenHandle Tween::LocalRotate(Transform* target, Vec3 eulerDegrees, float durat
   Ref<Transform> ref(target);
   auto from = std::make_shared<Vec3>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->LocalEulerAngles(); },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->LocalEulerAngles();
+      },
       [ref, from, eulerDegrees](float k) {
         if (ref) {
-          ref->SetLocalEulerAngles({Lerp(from->x, eulerDegrees.x, k), Lerp(from->y, eulerDegrees.y, k),
-                                    Lerp(from->z, eulerDegrees.z, k)});
+          ref->SetLocalEulerAngles(
+              {Lerp(from->x, eulerDegrees.x, k), Lerp(from->y, eulerDegrees.y, k), Lerp(from->z, eulerDegrees.z, k)});
         }
       });
 }
@@ -204,7 +219,10 @@ TweenHandle Tween::Fade(Graphic* target, float alpha, float duration) {
   Ref<Graphic> ref(target);
   auto from = std::make_shared<float>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->color.a; },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->color.a;
+      },
       [ref, from, alpha](float k) {
         if (ref) ref->color.a = Lerp(*from, alpha, k);
       });
@@ -214,7 +232,10 @@ TweenHandle Tween::Fade(CanvasGroup* target, float alpha, float duration) {
   Ref<CanvasGroup> ref(target);
   auto from = std::make_shared<float>();
   return Start(
-      target, duration, [ref, from] { if (ref) *from = ref->alpha; },
+      target, duration,
+      [ref, from] {
+        if (ref) *from = ref->alpha;
+      },
       [ref, from, alpha](float k) {
         if (ref) ref->alpha = Lerp(*from, alpha, k);
       });

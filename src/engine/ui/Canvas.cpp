@@ -80,7 +80,8 @@ std::vector<Canvas*> Canvas::AllCanvases() {
       }
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

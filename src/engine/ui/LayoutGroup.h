@@ -13,7 +13,17 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class ChildAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // Places the active children of its object's rect transform at each layout
 // step. Placed children get top-left anchors; their positions are

@@ -31,12 +31,13 @@ class Probe : public Behaviour {
     ComponentType<Probe>("Probe")
         .Field("number", [](Probe& p, const FieldValue& v) { p.number = v.Int(); })
         .Field("label", [](Probe& p, const FieldValue& v) { p.label = v.String(); })
-        .Field("buddy", [](Probe& p, const FieldValue& v) {
-          Ref<Probe> self(&p);
-          v.ObjectRef([self](GameObject* o) {
-            if (self) self->buddy = o;
-          });
-        })
+        .Field("buddy",
+               [](Probe& p, const FieldValue& v) {
+                 Ref<Probe> self(&p);
+                 v.ObjectRef([self](GameObject* o) {
+                   if (self) self->buddy = o;
+                 });
+               })
         .Method("Ping", &Probe::Ping)
         .Method("Add", &Probe::Add)
         .Method("Scale", &Probe::Scale)

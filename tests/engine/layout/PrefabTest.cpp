@@ -33,9 +33,7 @@ class PrefabTest : public ::testing::Test {
     LayoutLoader::ClearCache();
     Paths::SetAssetsPath(previousAssets);
   }
-  void Write(const std::string& relative, const std::string& text) {
-    std::ofstream(dir.Path() / relative) << text;
-  }
+  void Write(const std::string& relative, const std::string& text) { std::ofstream(dir.Path() / relative) << text; }
 
   test::TempDir dir;
   std::filesystem::path previousAssets;

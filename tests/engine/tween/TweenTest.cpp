@@ -21,8 +21,8 @@ struct EaseCase {
 
 TEST(EaseTest, StandardCurves) {
   const EaseCase cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::Linear, 0.25f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::OutQuart, 0.5f, 0.9375f},
       {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBack, 0.8f, 1.0464506f}, {Ease::Default, 0.5f, 0.75f},
   };
   for (const EaseCase& c : cases) {

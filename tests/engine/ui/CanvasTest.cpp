@@ -16,8 +16,8 @@ struct ScaleCase {
 
 TEST(CanvasTest, ScalesFromTheReferenceResolution) {
   const ScaleCase cases[] = {
-      {{1080, 1920}, 0, 1},      {{540, 960}, 0.5f, 0.5f}, {{720, 1920}, 0, 720.0f / 1080},
-      {{720, 1920}, 1, 1},       {{1080, 2400}, 1, 1.25f}, {{2160, 1920}, 0.5f, 1.41421356f},
+      {{1080, 1920}, 0, 1}, {{540, 960}, 0.5f, 0.5f}, {{720, 1920}, 0, 720.0f / 1080},
+      {{720, 1920}, 1, 1},  {{1080, 2400}, 1, 1.25f}, {{2160, 1920}, 0.5f, 1.41421356f},
   };
   for (const ScaleCase& c : cases) {
     test::UiTestWorld world;

@@ -97,7 +97,8 @@ TEST_F(LayoutGroupTest, GridPlacesCellsRowByRow) {
     for (int i = 0; i < c.children; ++i) {
       int col = i % c.expectColumns, row = i / c.expectColumns;
       Rect want{100 + 5 + col * 120.0f, 600 - 15 - 90 - row * 110.0f, 110, 90};
-      EXPECT_EQ(rects[static_cast<size_t>(i)], want) << "constraint " << static_cast<int>(c.constraint) << " child " << i;
+      EXPECT_EQ(rects[static_cast<size_t>(i)], want)
+          << "constraint " << static_cast<int>(c.constraint) << " child " << i;
     }
   }
 }

@@ -38,8 +38,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn) {
   std::vector<Toggle*> toggles;
   std::vector<std::string> changes;
   for (int i = 0; i < 3; ++i) {
-    GameObject* go = test::UiTestWorld::MakeImage(groupObject, "Tab" + std::to_string(i), {0, 0.5f},
-                                                  {i * 200.0f, 0}, {200, 100});
+    GameObject* go =
+        test::UiTestWorld::MakeImage(groupObject, "Tab" + std::to_string(i), {0, 0.5f}, {i * 200.0f, 0}, {200, 100});
     auto* t = go->AddComponent<Toggle>();
     t->SetGroup(group);
     t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -109,7 +109,7 @@ class ScrollTest : public WidgetTest {
 TEST_F(ScrollTest, DragScrollsAndTakesTheGestureFromTheButton) {
   EXPECT_FLOAT_EQ(ContentTop(), 1160);
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
-  world.Press({540, 1100});  // on the item button
+  world.Press({540, 1100});   // on the item button
   world.MoveTo({540, 1103});  // under the drag threshold
   EXPECT_FALSE(world.events.IsDragging());
   world.MoveTo({540, 1300});
