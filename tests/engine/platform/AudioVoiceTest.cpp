@@ -1,3 +1,4 @@
+#include "TempPath.h"
 #include "engine/platform/AudioVoice.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(NullAudio, SettingsAreKeptAndClamped) {
 }
 
 TEST(AudioClip, DecodesWavFilesAndRejectsGarbage) {
-  const auto path = std::filesystem::temp_directory_path() / "meow_clip_test.wav";
+  const auto path = test::TempPath("meow_clip_test.wav");
   SF_INFO info{};
   info.samplerate = 22050;
   info.channels = 2;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "TempPath.h"
 #include "AudioTestClips.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/AudioVoice.h"
@@ -54,7 +55,7 @@ void WaitUntilStopped(const AudioVoice& voice) {
 // OpenAL Soft's wave-file backend writes what the voices played to a file,
 // so volume, pitch and mute can be checked on real mixed samples.
 TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
-  const auto dir = std::filesystem::temp_directory_path() / "meow_wave_test";
+  const auto dir = test::TempPath("meow_wave_test");
   std::filesystem::create_directories(dir);
   const auto wav = dir / "out.wav";
   const auto conf = dir / "alsoft.conf";

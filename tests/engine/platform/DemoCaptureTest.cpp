@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TempPath.h"
 #include "AppRun.h"
 #include "engine/platform/PngCodec.h"
 
@@ -41,7 +42,7 @@ constexpr Rgb kWhite{255, 255, 255};
 // The demo scene captured headless: a real PNG whose pixels show the sprites
 // (one of them mirrored), the canvas and the texts.
 TEST(DemoCapture, HeadlessCaptureShowsSpritesWidgetsAndText) {
-  const auto dir = std::filesystem::temp_directory_path() / "meow_demo_capture";
+  const auto dir = test::TempPath("meow_demo_capture");
   ASSERT_TRUE(std::filesystem::exists(test::GameBinary())) << test::GameBinary();
   const int code = test::RunScenario(dir,
                                      "scene DemoScene\n"
@@ -80,7 +81,7 @@ TEST(DemoCapture, HeadlessCaptureShowsSpritesWidgetsAndText) {
 }
 
 TEST(DemoCapture, AFailedExpectationNamesTheLineAndExitsWithOne) {
-  const auto dir = std::filesystem::temp_directory_path() / "meow_demo_failure";
+  const auto dir = test::TempPath("meow_demo_failure");
   ASSERT_TRUE(std::filesystem::exists(test::GameBinary()));
   const int code = test::RunScenario(dir,
                                      "scene DemoScene\n"

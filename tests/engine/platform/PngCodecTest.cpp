@@ -1,3 +1,4 @@
+#include "TempPath.h"
 #include "engine/platform/PngCodec.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(PngCodec, RejectsBrokenInput) {
 }
 
 TEST(PngCodec, WritesAndReadsFiles) {
-  const auto path = std::filesystem::temp_directory_path() / "meow_png_codec_test.png";
+  const auto path = test::TempPath("meow_png_codec_test.png");
   ASSERT_TRUE(PngCodec::WriteFile(path, Gradient(8, 8, 3)));
   auto read = PngCodec::ReadFile(path);
   ASSERT_TRUE(read);

@@ -1,3 +1,4 @@
+#include "TempPath.h"
 #include "engine/platform/Resources.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "meow_resources_test";
+  std::filesystem::path root = test::TempPath("meow_resources_test");
   std::filesystem::path previous;
 
   void SetUp() override {

@@ -1,3 +1,4 @@
+#include "TempPath.h"
 #include "engine/platform/ScenarioRunner.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(ScenarioRunnerTest, TypesIntoTheOpenKeyboardAndClosesIt) {
 
 TEST_F(ScenarioRunnerTest, ExpectFileLooksInTheDataFolderAndQuitStops) {
   const auto previous = Paths::PersistentDataPath();
-  const auto dir = std::filesystem::temp_directory_path() / "meow_runner_data";
+  const auto dir = test::TempPath("meow_runner_data");
   std::filesystem::create_directories(dir / "XML");
   std::ofstream(dir / "XML/User.xml") << "<x/>";
   Paths::SetPersistentDataPath(dir);
@@ -101,7 +102,7 @@ TEST_F(ScenarioRunnerTest, ExpectFileLooksInTheDataFolderAndQuitStops) {
 }
 
 TEST_F(ScenarioRunnerTest, CaptureWritesTheWholeScreenAsPng) {
-  const auto dir = std::filesystem::temp_directory_path() / "meow_runner_capture";
+  const auto dir = test::TempPath("meow_runner_capture");
   std::filesystem::remove_all(dir);
   runner.captureRoot = dir;
   ASSERT_TRUE(Run("capture sub/frame.png\n")) << runner.Error();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TempPath.h"
 #include "AppRun.h"
 #include "engine/platform/PngCodec.h"
 
@@ -25,7 +26,7 @@ TEST(WindowScreenshot, TheRealWindowShowsTheLetterboxedScene) {
     GTEST_SKIP() << "Xvfb is not installed";
   }
   ASSERT_TRUE(std::filesystem::exists(test::GameBinary()));
-  const auto out = std::filesystem::temp_directory_path() / "meow_window_screenshot.png";
+  const auto out = test::TempPath("meow_window_screenshot.png");
   std::filesystem::remove(out);
   const std::string command = std::string("'") + MEOW_SOURCE_DIR + "/scripts/window_screenshot.sh' '" +
                               out.string() + "' '" + test::GameBinary().string() + "' > /dev/null 2>&1";
