@@ -10,7 +10,9 @@
 #include "maker/CharPartUse.h"
 #include "maker/CharSimpleObjectPool.h"
 #include "maker/ChildSpriteToggleUI.h"
+#include "maker/InMakingManager.h"
 #include "maker/ItemTypeButtonUI.h"
+#include "maker/MakingCanvas.h"
 #include "maker/OrderTypeButtonUI.h"
 #include "maker/SimpleObjectPool.h"
 #include "maker/SpriteToggleInButton.h"
@@ -133,11 +135,46 @@ void RegisterBrowser() {
   ComponentType<ArrowImageUI>("ArrowImageUI").Field("images", RefListField<ArrowImageUI, Image>(&ArrowImageUI::images));
 }
 
+void RegisterMakingScreen() {
+  using M = MakingCanvas;
+  ComponentType<M>("MakingCanvas")
+      .Field("partButtonTemplate", StringField(&M::partButtonTemplate))
+      .Field("bottomElementContentsRoot", RefField(&M::bottomElementContentsRoot))
+      .Field("ContentObjectPool", RefField(&M::ContentObjectPool))
+      .Field("sAlertView", RefField(&M::sAlertView))
+      .Field("alertView", RefField(&M::alertView))
+      .Field("charPartSetting", RefField(&M::charPartSetting))
+      .Field("dontTouchPanel", RefField(&M::dontTouchPanel))
+      .Field("itemGetPopupUI", RefField(&M::itemGetPopupUI))
+      .Field("settingView", RefField(&M::settingView))
+      .Field("moreGameView", RefField(&M::moreGameView))
+      .Field("coinText", RefField(&M::coinText))
+      .Field("multiInfo", RefField(&M::multiInfo))
+      .Field("menuContent", RefField(&M::menuContent))
+      .Field("charactorView", RefField(&M::charactorView))
+      .Field("textView", RefField(&M::textView))
+      .Field("bannerChangeTransforms", RefListField<M, RectTransform>(&M::bannerChangeTransforms))
+      .Method("SaveButtonClick", &M::SaveButtonClick)
+      .Method("OnClearButtonClick", &M::OnClearButtonClick)
+      .Method("OnSettingClick", &M::OnSettingClick)
+      .Method("OnMoreGameClick", &M::OnMoreGameClick)
+      .Method("OnPartMenuClick", &M::OnPartMenuClick)
+      .Method("GoMainScene", &M::GoMainScene);
+
+  using I = InMakingManager;
+  ComponentType<I>("InMakingManager")
+      .Field("mainCamera", RefField(&I::mainCamera))
+      .Field("makingCanvas", RefField(&I::makingCanvas))
+      .Field("makingCharacter", RefField(&I::makingCharacter))
+      .Field("makingTutorialCanvas", RefField(&I::makingTutorialCanvas));
+}
+
 }  // namespace
 
 void RegisterMakerComponents() {
   RegisterPartRules();
   RegisterBrowser();
+  RegisterMakingScreen();
 }
 
 }  // namespace meow

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/CharPart.h"
+#include "data/CollectionSet.h"
+#include "data/ItemType.h"
+#include "data/KindType.h"
+#include "data/OrderType.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "maker/CharPartSetting.h"
+#include "maker/SimpleObjectPool.h"
+#include "maker/TabMenuReceiver.h"
+#include "ui/AlertView.h"
+#include "ui/SAlertViewUI.h"
+
+namespace meow {
+
+// The making screen: the tab strip of draw orders, the part grid of the open
+// tab, the clear, reset and save buttons, and the advert unlocks of parts.
+class MakingCanvas : public Behaviour, public TabMenuReceiver {
+ public:
+  static constexpr const char* kOtherButtonTag = "OtherButton";
+  static constexpr const char* kSceneName = "MakingScene";
+
+  std::string partButtonTemplate = "ItemTypeButton";
+  Ref<GameObject> bottomElementContentsRoot;
+  Ref<SimpleObjectPool> ContentObjectPool;
+  Ref<SAlertViewUI> sAlertView;
+  Ref<AlertView> alertView;
+  Ref<CharPartSetting> charPartSetting;
+  Ref<GameObject> dontTouchPanel;
+  Ref<GameObject> itemGetPopupUI;
+  Ref<GameObject> settingView;
+  Ref<GameObject> moreGameView;
+  Ref<Text> coinText;
+  Ref<GameObject> multiInfo;  // its Text shows the multiple-kind note
+  Ref<GameObject> menuContent;
+  Ref<GameObject> charactorView;
+  Ref<GameObject> textView;
+  OrderType nowPartOrder = OrderType::CatLower;
+  KindType nowPartKind = KindType::CatLower;
+  std::vector<Ref<RectTransform>> bannerChangeTransforms;
+
+  void CreateEachPartButton(const std::string& nowButtonMenu);
+  void OnPartMenuClick(const std::string& nowButtonMenu);
+  void InitOrderTypeButton();
+  void OnPartButtonClickEvent(const CharPartPtr& charPart);
+  void OnPartClearEvent(KindType removeKind);
+  void OnHeadClearEvent();
+  void OnBodyClearEvent();
+  void OnFaceAcClearEvent();
+  void SaveButtonClick();
+  void SaveMakedCharacter();
+  void GoMainScene();
+  void OnClearButtonClick();
+  void OnSettingClick();
+  void OnMoreGameClick();
+  void OnLoadedBanner(float bannerHeight);
+  Routine SetDontTouch();
+  void ItemLockError();
+
+  void AlertADAndGetItem(const CharPartPtr& charPart);
+  void AlertAD3AndGetItem(const CharPartPtr& charPart);
+  // Locked cost tab, store, collection and wheel parts: nothing on this screen.
+  void AlertAD(const std::string& seqName, const std::string& itemSeq) override;
+  void GoStoreView() {}
+  void GoCollectionView() {}
+  void GoFortuneWheelView() {}
+
+  void OnTabMenuClick(const std::string& nowButtonMenu, const std::string& menuSeq) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  using Handler = std::function<void()>;
+
+  void ClearGrid();
+  void CreateClearButton();
+  void AddPartButton(const CharPartPtr& part, bool isLock, ItemType drawType, Handler ifNotHave);
+  Handler LockedHandler(const CharPartPtr& part);
+  bool IsHiddenCollectionReward(const CharPartPtr& part) const;
+  void WatchAdForPart(const CharPartPtr& part, bool threeAdverts);
+  void Alert(const std::string& text, Handler onOk, Handler onCancel);
+
+  // Collections whose reward part stays hidden until owned: only collection 0 is live.
+  static constexpr int kCollectionLimit = 1;
+  static constexpr const char* kMultiInfoKey = "UI.MultiFaceAcc";
+
+  std::map<int, CollectionSet> collectionSetsDic_;
+  int bannerListener_ = 0;
+};
+
+}  // namespace meow
