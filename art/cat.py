@@ -116,6 +116,7 @@ def head_part(num, fur, pattern):
     # soft shine and outline
     body += ellipse(640, 700, 34, 16, "#ffffff", stroke="none", opacity=0.35, transform="rotate(25 640 700)")
     body += path(head_d(), fill="none")
+    body += nose()
     whisk = path("M 346 858 L 300 850", stroke=INK, width=5) + path("M 348 880 L 304 888", stroke=INK, width=5)
     body += whisk + mirror(whisk)
     return Part("CatHead", num, body)

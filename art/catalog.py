@@ -65,3 +65,28 @@ def ui_sprites(icon_png):
 def icon_aliases():
     import layers
     return {p.sprite: [layers.item_code(p.sprite)] for p in all_parts() if p.item_type == cat.WHEEL}
+
+
+# Icons of parts worn on the head show them on a faded default head, framed
+# on the face for the small features.
+_FACE_VIEWS = {"EyeLeft": (540, 812, 320), "EyeRight": (540, 812, 320), "Eyebrow": (540, 795, 320),
+               "Glasses": (540, 812, 360), "Cheek": (540, 862, 320), "Mouth": (540, 872, 240),
+               "FaceAcFront": (540, 840, 420), "EarrightFront": (540, 668, 420), "EarleftFront": (540, 668, 420),
+               "EarrightRear": (540, 668, 420), "EarleftRear": (540, 668, 420)}
+_ON_HEAD = {"HatFront", "HatRear", "BodyAcFront", "EarrightFront", "EarleftFront", "EarrightRear", "EarleftRear",
+            "FaceAcRear"}
+
+
+def icon_context(part):
+    """(svg drawn behind the part, (cx, cy, size) view or None) for a part's icon."""
+    if part.order not in _FACE_VIEWS and part.order not in _ON_HEAD:
+        return "", None
+    return _ghost_head(), _FACE_VIEWS.get(part.order)
+
+
+def _ghost_head():
+    """A pale outline head that shows where a part sits without competing with it."""
+    from style import path, mirror
+    fill, line = "#fdf4e8", "#dcc7b8"
+    ear = path(cat.ear_shape(), fill=fill, stroke=line, width=6) + path(cat.inner_ear(), fill="#fbdde4", stroke="none")
+    return ear + mirror(ear) + path(cat.head_d(), fill=fill, stroke=line, width=6) + cat.nose().replace("#5b3a3a", line)

@@ -133,7 +133,11 @@ def objects2():
             + path("M 96 134 Q 110 146 124 134", width=5), 220, 220),
         9: (ellipse(70, 190, 44, 34, c["purple"]) + path("M 110 190 L 110 40 L 180 60 L 180 100 L 114 80", stroke=INK, width=10, fill="none"), 220, 240),
         10: ("".join(path(star_path(x, y, r, r * 0.35, 4), fill=col, stroke="none") for x, y, r, col in ((90, 90, 70, c["yellow"]), (180, 170, 40, c["sky"]), (60, 190, 30, c["pink"]))), 240, 240),
-        11: (cloud(40, 130, 1.2, WHITE) + path("M 40 150 Q 120 210 210 150", stroke=INK, width=0.1, opacity=0) + circle(110, 128, 6, INK, stroke="none") + circle(150, 128, 6, INK, stroke="none"), 260, 200),
+        11: (group(circle(70, 120, 50, WHITE) + circle(130, 96, 62, WHITE) + circle(190, 120, 48, WHITE) + rect(60, 110, 140, 58, 28, WHITE))
+             + group(circle(70, 120, 46, WHITE, stroke="none") + circle(130, 96, 58, WHITE, stroke="none") + circle(190, 120, 44, WHITE, stroke="none")
+                     + rect(64, 110, 132, 54, 26, WHITE, stroke="none"))
+             + circle(110, 128, 6, INK, stroke="none") + circle(150, 128, 6, INK, stroke="none") + ellipse(96, 142, 10, 6, PINK, stroke="none")
+             + ellipse(164, 142, 10, 6, PINK, stroke="none"), 260, 200),
         12: ("".join(path(f"M 30 200 A {r} {r} 0 0 1 {30 + 2 * r} 200", stroke=col, width=22) for r, col in
                      ((130, c["red"]), (108, c["orange"]), (86, c["yellow"]), (64, c["green"]), (42, c["blue"])))
              .replace("M 30 200 A 108", "M 52 200 A 108").replace("M 30 200 A 86", "M 74 200 A 86").replace("M 30 200 A 64", "M 96 200 A 64").replace("M 30 200 A 42", "M 118 200 A 42"), 320, 230),
@@ -198,8 +202,9 @@ TEXTS = [
 def texts():
     out = []
     for n, word, col, font in TEXTS:
-        w, h = 420, 200
         size = 96 if len(word) <= 5 else 80
+        wide = sum(1.0 if ord(ch) > 0x2e80 else 0.68 for ch in word)
+        w, h = max(420, int(wide * size + 60)), 200
         t = (f'<text x="{w / 2}" y="{h / 2 + size * 0.36}" text-anchor="middle" font-family="{font}" font-weight="bold" '
              f'font-size="{size}"')
         svg = (t + f' fill="none" stroke="{INK}" stroke-width="22" stroke-linejoin="round">{word}</text>'

@@ -36,6 +36,7 @@ class Builder:
         except (OSError, ValueError):
             self.cache = {}
         self.new_cache = {}
+        self.produced = set()
         self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4)
         self.errors = []
 
@@ -98,6 +99,7 @@ class Builder:
             raw = os.path.join(raw_dir, p.sprite + ".png")
             dest = os.path.join(self.out, "Resources/Sprites/Parts1920", p.order, p.sprite + ".png")
             entry, fresh = self.render(svg, raw)
+            self.produced.add(dest)
             if fresh or "box" not in entry or not os.path.exists(dest):
                 os.makedirs(os.path.dirname(dest), exist_ok=True)
                 entry["box"] = self.crop(raw, dest, x0, y0)
@@ -119,6 +121,7 @@ class Builder:
         """One icon per part showing the part with every part linked to it."""
         from style import svg_doc
         import cat
+        import catalog
         import layers
         by_name = {p.sprite: p for p in parts}
         # connected groups through links
@@ -142,9 +145,18 @@ class Builder:
             boxes_m = [boxes[m.sprite] for m in members if m.sprite in boxes]
             x1 = min(b[0] for b in boxes_m); y1 = min(b[1] for b in boxes_m)
             x2 = max(b[0] + b[2] for b in boxes_m); y2 = max(b[1] + b[3] for b in boxes_m)
-            size = max(x2 - x1, y2 - y1, 180) * 1.12
-            cx, cy = (x1 + x2) / 2, (y1 + y2) / 2
-            body = "".join(m.svg if not m.clip else f'<g clip-path="url(#nohead)">{m.svg}</g>' for m in members)
+            behind, view = catalog.icon_context(p)
+            if view:
+                cx, cy, size = view
+            else:
+                if behind:  # frame the head as well
+                    x1, y1, x2, y2 = min(x1, 330), min(y1, 570), max(x2, 750), max(y2, 970)
+                size = max(x2 - x1, y2 - y1, 180) * 1.12
+                cx, cy = (x1 + x2) / 2, (y1 + y2) / 2
+            layered = [(layers.ORDER[m.order], m.svg if not m.clip else f'<g clip-path="url(#nohead)">{m.svg}</g>') for m in members]
+            if behind:  # the context head sits at its own depth among the members
+                layered.append((layers.ORDER["CatHead"] - 0.5, behind))
+            body = "".join(svg for _, svg in sorted(layered, key=lambda e: e[0]))
             svg = svg_doc(body, ICON, ICON, (cx - size / 2, cy - size / 2, size, size),
                           defs=cat.NOHEAD_DEFS + "".join(m.defs for m in members))
             png = os.path.join(icon_dir, p.sprite + ".png")
@@ -230,6 +242,15 @@ class Builder:
             json.dump(self.new_cache, f)
 
 
+def remove_stale(folder, produced):
+    """Drop generated sprites that the art no longer draws."""
+    for root, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            if name.endswith(".png") and path not in produced:
+                os.remove(path)
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -246,6 +267,7 @@ def main():
     ap.add_argument("--stamp")
     args = ap.parse_args()
     sys.path.insert(0, args.art)
+    sys.dont_write_bytecode = True
     import catalog
     import sheet
 
@@ -281,6 +303,7 @@ def main():
     pages = b.pack_atlases(entries)
     sheet.write(b, parts, icons, rendered)
     b.save_cache()
+    remove_stale(os.path.join(args.out, "Resources/Sprites"), b.produced | set(b.new_cache))
     if b.errors:
         sys.exit("content build failed:\n  " + "\n  ".join(b.errors))
     print(f"content: {len(parts)} part sprites, {len(rendered)} item/UI sprites, "
