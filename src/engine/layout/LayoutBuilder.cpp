@@ -112,7 +112,7 @@ class BuildContext : public LayoutContext {
     return doc_.FileName() + ":" + std::to_string(e.line) + ": " + e.message;
   }
 
-  const std::vector<Ref<GameObject>>& Roots() const { return roots_; }
+  int Line() const { return line_; }
 
  private:
   template <class F>
@@ -144,7 +144,7 @@ bool RunBuild(BuildContext& context, std::string* error, F&& build) {
   } catch (const LocatedError& e) {
     if (error) *error = context.Describe(e);
   } catch (const std::exception& e) {
-    if (error) *error = context.Describe({0, e.what()});
+    if (error) *error = context.Describe({context.Line(), e.what()});
   }
   context.DestroyBuilt();
   return false;
