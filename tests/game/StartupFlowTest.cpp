@@ -33,7 +33,7 @@ TEST_F(StartupFlowTest, FreshStartRunsTheSequenceAndOpensMakingOnlyAfterTheAdver
   IntroCanvas* intro = run.Intro();
   ASSERT_NE(intro, nullptr);
   EXPECT_EQ(Preferences::GetString("SettingLanguage"), "English");
-  EXPECT_EQ(GameObject::Find("Canvas/StartButton/Label")->GetComponent<Text>()->text, "Tap to start");
+  EXPECT_EQ(GameObject::Find("Canvas/StartLabel")->GetComponent<Text>()->text, "Tap to start");
   ASSERT_NE(AudioManager::Inst(), nullptr);
   ASSERT_NE(AudioManager::Inst()->CurrentMusicClip(), nullptr);
   EXPECT_EQ(AudioManager::Inst()->CurrentMusicClip()->Name(), "Dezizodu_Dozi_BGM");
