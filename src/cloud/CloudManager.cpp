@@ -180,10 +180,14 @@ void CloudManager::SignOut() {
 }
 
 void CloudManager::UserDelete() {
-  if (!provider_->CurrentUser()) return;
-  provider_->DeleteUser([](SignInStatus status) {
-    if (status != SignInStatus::Succeeded) Log::Error("Deleting the account did not complete");
-  });
+  if (provider_->CurrentUser()) StartRoutine(CoUserDelete());
+}
+
+Routine CloudManager::CoUserDelete() {
+  auto result = std::make_shared<PendingResult<SignInStatus>>();
+  provider_->DeleteUser([result](SignInStatus status) { result->Set(status); });
+  while (!result->Ready()) co_await NextFrame{};
+  if (result->value != SignInStatus::Succeeded) Log::Error("Deleting the account did not complete");
 }
 
 void CloudManager::SubscribeMessage(bool on) {

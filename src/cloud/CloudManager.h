@@ -54,6 +54,7 @@ class CloudManager : public Behaviour {
   Routine CoLoginWait();
   Routine CoGoogleLogin(std::shared_ptr<SignInTask> task);
   Routine CoWaitCanStart();
+  Routine CoUserDelete();
   void FinishServiceCheck(DependencyStatus status);
   void ShowIntroAlert(std::string_view key);
   void SetCanStart() { canStart_ = true; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StartupTestEnv.h"
+#include "audio/AudioManager.h"
 #include "engine/base/Application.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,26 @@ TEST_F(IntroScreenTest, LoadingScreenReloadsAndReturnsToTheRecordedScreenAfterAb
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
   EXPECT_NEAR(frames / 60.0, 4.0, 0.1);
   EXPECT_EQ(InGameManager::Instance->wheelStartTime, -5);
+}
+
+TEST_F(IntroScreenTest, EveryTapClicksWhateverItHits) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  auto clicks = [] {
+    int count = 0;
+    for (SoundEffect* effect : AudioManager::Inst()->SoundFxPool()) count += effect->Name() == "button" ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(clicks(), 0);
+  Input::QueuePointer(Input::PointerAction::Down, {20, 960});  // empty background
+  run.Frames(1);
+  EXPECT_EQ(clicks(), 1);
+  Input::QueuePointer(Input::PointerAction::Up, {20, 960});
+  Input::QueuePointer(Input::PointerAction::Down, {540, 1400});
+  run.Frames(3);
+  EXPECT_EQ(clicks(), 2);  // not singleton: a second voice
 }
 
 }  // namespace
