@@ -6,21 +6,23 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "audio/AudioComponents.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/layout/EngineSystems.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/Scenario.h"
 #include "engine/platform/ScenarioRunner.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
-#include "engine/ui/CanvasUpdate.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
+#include "game/GameComponents.h"
+#include "maker/MakerComponents.h"
 #include "services/Clock.h"
+#include "ui/UiKitComponents.h"
 
 #ifndef MEOW_DEFAULT_ASSETS_DIR
 #define MEOW_DEFAULT_ASSETS_DIR "assets"
@@ -52,10 +54,22 @@ class ClockFollower {
   double pending_ = 0;
 };
 
+// The game's first screen once its layout is packaged, else the demo.
+std::string DefaultScene() {
+  std::error_code ec;
+  if (fs::is_regular_file(Paths::AssetsPath() / "scenes/IntroScene.xml", ec)) return "IntroScene";
+  return std::string(DemoScene::kName);
+}
+
 }  // namespace
 
 bool App::PrepareFolders() {
   std::error_code ec;
+  // The demo never touches the player's own saves.
+  if (options_.demo && !options_.dataDir) {
+    options_.dataDir = fs::temp_directory_path() / "meowdrobe-demo-data";
+    options_.fresh = true;
+  }
   if (options_.dataDir) {
     const fs::path data = fs::absolute(*options_.dataDir, ec);
     if (options_.fresh) {
@@ -91,7 +105,8 @@ int App::Run() {
       }
       source = std::move(*text);
     } else {
-      source = DemoScene::Script();
+      const std::string first = DefaultScene();
+      source = DemoScene::Script(first == DemoScene::kName ? std::string() : first);
     }
     std::string error;
     actions = Scenario::Parse(source, error);
@@ -102,12 +117,11 @@ int App::Run() {
   }
 
   Engine engine;
-  EventSystem events;
-  engine.AddHook(Engine::Hook::PointerDispatch, [] {
-    if (EventSystem* current = EventSystem::Current()) current->Dispatch();
-  });
-  engine.AddHook(Engine::Hook::Layout, [] { CanvasUpdate::Run(); });
-  Text::Register();
+  EngineSystems::Install(engine);
+  RegisterUiKitComponents();
+  RegisterAudioComponents();
+  RegisterGameComponents();
+  RegisterMakerComponents();
   DemoScene::Register();
 
   std::unique_ptr<Window> window;
@@ -125,7 +139,7 @@ int App::Run() {
   ClockFollower clock;
   if (options_.now) loop->onFrame = [&clock](double seconds) { clock.Add(seconds); };
 
-  const std::string scene = options_.scene.empty() ? std::string(DemoScene::kName) : options_.scene;
+  const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
   if (!SceneManager::LoadSceneImmediate(scene)) {
     std::cerr << "meowdrobe: cannot open scene '" << scene << "'\n";
     return 2;

@@ -155,8 +155,9 @@ bool DemoScene::Build(Scene&) {
   return true;
 }
 
-std::string_view DemoScene::Script() {
-  return R"(# Built-in demo: look around, tap, type, capture.
+std::string DemoScene::Script(const std::string& introScene) {
+  std::string script = R"(# Built-in demo: look around, tap, type, capture.
+scene DemoScene
 wait 10
 capture demo-start.png
 tap Canvas/Panel/TapButton
@@ -171,6 +172,8 @@ expect-text Canvas/Panel/NameField 나비
 wait 0.5s
 capture demo-end.png
 )";
+  if (!introScene.empty()) script += "scene " + introScene + "\nwait 1s\ncapture intro.png\n";
+  return script;
 }
 
 }  // namespace meow

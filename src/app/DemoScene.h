@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace meow {
@@ -16,7 +17,8 @@ class DemoScene {
 
   static void Register();
   static bool Build(Scene& scene);
-  static std::string_view Script();
+  // With `introScene`, the walk ends with a look at the game's first screen.
+  static std::string Script(const std::string& introScene = {});
 };
 
 }  // namespace meow

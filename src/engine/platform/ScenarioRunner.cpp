@@ -206,9 +206,9 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
       return true;
     }
     case Kind::Scene:
-      SceneManager::LoadScene(action.path);
+      // Between frames, so the scene can be swapped at once.
+      if (!SceneManager::LoadSceneImmediate(action.path)) return Fail(action, "the scene did not load");
       Frames(1);
-      if (SceneManager::ActiveSceneName() != action.path) return Fail(action, "the scene did not load");
       return true;
     case Kind::Quit:
       return true;
