@@ -60,6 +60,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) {
   std::vector<RaycastResult> out;
   auto canvases = Canvas::AllCanvases();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    (*c)->Refresh();  // the screen may have changed since the last layout step
     auto graphics = (*c)->Graphics();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
       if (!(*g)->raycastTarget || (*g)->IsDestroying()) continue;
