@@ -22,7 +22,7 @@ DesktopAdCard* DesktopAdCard::Open(std::shared_ptr<DesktopAdCore> core) {
   root->AddComponent<Canvas>()->sortingOrder = 32000;
 
   GameObject* panel = DesktopAdWidgets::Stretched("Panel", root, {0, 0}, {1, 1});
-  panel->AddComponent<Image>()->color = Color(0.08f, 0.08f, 0.12f, 0.96f);
+  panel->AddComponent<Image>()->color = Color(0.08f, 0.08f, 0.12f, 1);
 
   GameObject* title = DesktopAdWidgets::Stretched("Title", root, {0.1f, 0.55f}, {0.9f, 0.7f});
   DesktopAdWidgets::AddLabel(*title, core->format == AdFormat::Rewarded ? "Rewarded advert" : "Advert", 72);
