@@ -180,7 +180,8 @@ def wing_parts():
             + path("M 470 990 L 340 950 M 460 1010 L 360 1020", stroke=shade(c["green"], 0.7), width=5), None),
     }
     types = {1: NOMAL, 2: NOMAL, 3: AD, 4: STORE, 5: WHEEL, 6: AD3}
-    return [Part("BodyAcRear", n, f + mirror(f), item_type=types[n]) for n, (f, _) in w.items()]
+    return [Part("BodyAcRear", n, group(f + mirror(f), transform="translate(540 1000) scale(1.3) translate(-540 -1000)"), item_type=types[n])
+            for n, (f, _) in w.items()]
 
 
 def tail_acc_parts():
