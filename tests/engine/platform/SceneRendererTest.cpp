@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
@@ -178,6 +179,30 @@ TEST_F(SceneRendererTest, SlicedImageKeepsItsCornersUnscaled) {
   EXPECT_EQ(ColourAt(frame, 35, 200), "0,255,0");   // stretched centre starts right after
   EXPECT_EQ(ColourAt(frame, 165, 200), "0,255,0");
   EXPECT_EQ(ColourAt(frame, 175, 200), "255,0,0");
+}
+
+TEST_F(SceneRendererTest, WorldLabelsDrawRightAfterTheirSpriteInTheSorting) {
+  Place("Bubble", Solid(255, 255, 255), {0, 0, 0}, 1);
+  GameObject* label = GameObject::Create("Label", GameObject::Find("Bubble")->GetTransform());
+  label->AddComponent<RectTransform>()->sizeDelta = {1, 0.5f};  // world units
+  auto* text = label->AddComponent<Text>();
+  text->text = "MMMMMM";
+  text->font = "English";
+  text->fontSize = 30;
+  text->unitsPerPoint = 0.01f;  // one point is one screen pixel here
+  text->alignment = TextAlignment::MiddleCenter;
+  text->color = Color(0, 0, 0);
+  Place("Front", Solid(255, 0, 0), {0.5f, 0, 0}, 5);  // covers the right half of the bubble
+  const PixelBuffer px = Frame();
+  const auto dark = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 180; y < 220; ++y) {
+      for (int x = x0; x < x1; ++x) n += px.At(x, y)[0] < 80 ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_GT(dark(52, 98), 40);  // glyphs over the bubble
+  EXPECT_EQ(dark(102, 148), 0);  // the front sprite hides the rest of the label
 }
 
 }  // namespace
