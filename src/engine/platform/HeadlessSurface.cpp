@@ -1,5 +1,6 @@
 #include "engine/platform/HeadlessSurface.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ HeadlessSurface::~HeadlessSurface() {
 }
 
 PixelBuffer HeadlessSurface::ReadPixels(int channels) {
+  channels = channels == 3 ? 3 : 4;
   PixelBuffer out(width_, height_, channels);
   if (!renderer_) return out;
   SDL_RenderFlush(renderer_);
@@ -29,8 +31,14 @@ PixelBuffer HeadlessSurface::ReadPixels(int channels) {
   for (int y = 0; y < height_; ++y) {
     const auto* src = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint8_t* dst = out.Row(y);
+    if (channels == 4) {
+      std::memcpy(dst, src, out.Stride());
+      continue;
+    }
     for (int x = 0; x < width_; ++x) {
-      for (int c = 0; c < channels; ++c) dst[x * channels + c] = src[x * 4 + c];
+      dst[x * 3] = src[x * 4];
+      dst[x * 3 + 1] = src[x * 4 + 1];
+      dst[x * 3 + 2] = src[x * 4 + 2];
     }
   }
   SDL_UnlockSurface(surface_);

@@ -41,6 +41,7 @@ void RenderTexture::Clear(Color color) {
 }
 
 PixelBuffer RenderTexture::ReadPixels(int channels) {
+  channels = channels == 3 ? 3 : 4;
   PixelBuffer out(width_, height_, channels);
   if (!texture_) return out;
   const bool bound = SDL_GetRenderTarget(renderer_) == texture_;

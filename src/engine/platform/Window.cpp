@@ -64,6 +64,7 @@ Window::~Window() {
 void Window::Present() { SDL_RenderPresent(renderer_); }
 
 PixelBuffer Window::ReadPixels(int channels) {
+  channels = channels == 3 ? 3 : 4;
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
