@@ -2,7 +2,6 @@
 
 #include <array>
 #include <ctime>
-#include <sstream>
 #include <system_error>
 
 #include "data/TableName.h"
@@ -62,6 +61,16 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     }
   }
 }
+
+// Collects a document's text without a stream in between.
+class StringWriter : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& out_) : out(out_) {}
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+
+ private:
+  std::string& out;
+};
 
 std::string LocalStamp() {
   const std::time_t now = std::time(nullptr);
@@ -299,9 +308,10 @@ bool XmlDocuments::SaveDocument(const pugi::xml_document& doc, const std::string
     Log::Error("XMLManager: " + std::string(name) + ".xml has no working path; not saved");
     return false;
   }
-  std::ostringstream out;
-  doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-  if (!AtomicFile::Write(path, out.str())) {
+  saveBuffer.clear();
+  StringWriter writer(saveBuffer);
+  doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+  if (!AtomicFile::Write(path, saveBuffer)) {
     Log::Error("XMLManager: saving " + std::string(name) + ".xml failed; the file keeps its previous content");
     return false;
   }

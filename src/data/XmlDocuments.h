@@ -114,6 +114,7 @@ class XmlDocuments {
   bool SaveDocument(const pugi::xml_document& doc, const std::string& path, std::string_view name);
 
   std::filesystem::path backupFolder;
+  std::string saveBuffer;  // reused by every save
 };
 
 }  // namespace meow

@@ -1,0 +1,225 @@
+// Start-up of the data store (copy rule, document loads, catalog indexes; the
+// work InitXml does up to its callback) with the shipped catalog and with a
+// catalog ten times larger, next to pugixml's own parse of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataStore.h"
+#include "data/LayerManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using meow::DataStore;
+
+const char* const kLoaded[] = {"PomletData",      "User",           "UserHave",       "PartItemPosition",
+                               "PartItemData",    "ItemSeedData",   "StoreItemData",  "OrderButtonData",
+                               "CollectionData",  "BGItemData",     "Object1ItemData", "Object2ItemData",
+                               "AnimalItemData",  "TextItemData",   "BubbleItemData"};
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string Text(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "\t");
+  return out.str();
+}
+
+std::string Pad3(int n) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%03d", n);
+  return buffer;
+}
+
+// Ten copies of every part (fresh sprite numbers within each draw order,
+// links kept inside each copy) and of every placed item.
+void ScaleCatalog(const fs::path& xml, int factor) {
+  pugi::xml_document parts, positions;
+  parts.load_string(Read(xml / "PartItemData.xml").c_str());
+  positions.load_string(Read(xml / "PartItemPosition.xml").c_str());
+  std::map<int, std::set<int>> used;
+  for (pugi::xml_node row : parts.document_element().children("row")) {
+    used[row.attribute("part_order").as_int()].insert(row.attribute("sprite_num").as_int());
+  }
+  std::map<std::string, pugi::xml_node> positionOf;
+  for (pugi::xml_node row : positions.document_element().children("row")) positionOf[row.attribute("item_seq").value()] = row;
+  std::vector<pugi::xml_node> originals;
+  for (pugi::xml_node row : parts.document_element().children("row")) originals.push_back(row);
+  for (int copy = 1; copy < factor; ++copy) {
+    std::map<std::string, std::string> renamed;
+    for (pugi::xml_node row : originals) {
+      const int order = row.attribute("part_order").as_int();
+      int number = 0;
+      while (used[order].count(number)) ++number;
+      used[order].insert(number);
+      renamed[row.attribute("item_seq").value()] = Pad3(order) + Pad3(number);
+    }
+    for (pugi::xml_node row : originals) {
+      const std::string code = renamed[row.attribute("item_seq").value()];
+      pugi::xml_node part = parts.document_element().append_copy(row);
+      part.attribute("item_seq").set_value(code.c_str());
+      part.attribute("sprite_num").set_value(std::atoi(code.c_str() + 3));
+      pugi::xml_node pos = positions.document_element().append_copy(positionOf[row.attribute("item_seq").value()]);
+      pos.attribute("item_seq").set_value(code.c_str());
+      const std::string link = pos.attribute("link").value();
+      if (!link.empty()) pos.attribute("link").set_value(renamed[link].c_str());
+    }
+  }
+  std::ofstream(xml / "PartItemData.xml") << Text(parts);
+  std::ofstream(xml / "PartItemPosition.xml") << Text(positions);
+
+  const std::pair<const char*, const char*> items[] = {{"BGItemData", "bg_seq"},         {"Object1ItemData", "object1_seq"},
+                                                       {"Object2ItemData", "object2_seq"}, {"AnimalItemData", "animal_seq"},
+                                                       {"TextItemData", "text_seq"},       {"BubbleItemData", "bubble_seq"}};
+  for (const auto& [file, key] : items) {
+    pugi::xml_document doc;
+    doc.load_string(Read(xml / (std::string(file) + ".xml")).c_str());
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node row : doc.document_element().children("row")) rows.push_back(row);
+    for (int copy = 1; copy < factor; ++copy) {
+      for (pugi::xml_node row : rows) {
+        pugi::xml_node added = doc.document_element().append_copy(row);
+        added.attribute("item_seq").set_value(added.attribute("item_seq").as_int() + 1000 * copy);
+        added.attribute(key).set_value((std::string(row.attribute(key).value()) + "_" + std::to_string(copy)).c_str());
+      }
+    }
+    std::ofstream(xml / (std::string(file) + ".xml")) << Text(doc);
+  }
+}
+
+// A packaged folder made from the built assets, scaled, and a data folder.
+struct Setup {
+  fs::path root;
+  std::vector<std::string> documents;  // bytes of every loaded document
+  explicit Setup(int factor) {
+    static bool quiet = (meow::Log::RemoveSink(0), true);
+    (void)quiet;
+    root = fs::temp_directory_path() / ("meow-bench-startup-" + std::to_string(factor));
+    fs::remove_all(root);
+    fs::create_directories(root / "assets/data");
+    fs::copy(fs::path(MEOW_BINARY_DIR) / "assets/xml", root / "assets/xml", fs::copy_options::recursive);
+    fs::copy_file(fs::path(MEOW_SOURCE_DIR) / "assets/data/LayerTable.xml", root / "assets/data/LayerTable.xml");
+    if (factor > 1) ScaleCatalog(root / "assets/xml", factor);
+    meow::Paths::SetAssetsPath(root / "assets");
+    meow::Paths::SetPersistentDataPath(root / "persistent");
+    meow::LayerManager::LoadPackagedTable();
+    for (const char* name : kLoaded) documents.push_back(Read(root / "assets/xml" / (std::string(name) + ".xml")));
+    meow::Preferences::DeleteAll();
+    DataStore first;  // the first start; later ones keep the saves
+    if (!Start(first)) std::abort();
+    meow::Preferences::SetInt("IsNew", 1);
+  }
+  ~Setup() { fs::remove_all(root); }
+
+  static bool Start(DataStore& store) {
+    store.ReadIsNew();
+    store.GetAllPath();
+    if (!store.LoadXml()) return false;
+    for (int step = 0; step < DataStore::kReadSteps; ++step) {
+      if (!store.ReadAllXmlStep(step)) return false;
+    }
+    return true;
+  }
+  // Seconds for pugixml to parse every loaded document once (best of a few runs).
+  double PugiParseSeconds() const {
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      for (const std::string& bytes : documents) {
+        pugi::xml_document doc;
+        doc.load_buffer(bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(doc.first_child());
+      }
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  }
+};
+
+void Report(benchmark::State& state, const Setup& setup, const DataStore& store) {
+  const double pugi = setup.PugiParseSeconds();
+  state.counters["parts"] = static_cast<double>(store.allPartItemDic.size());
+  state.counters["pugixml_parse_us"] = pugi * 1e6;
+  // Mean time of one start-up over pugixml's parse of the same documents.
+  state.counters["ratio_to_pugixml"] =
+      benchmark::Counter(pugi * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                    benchmark::Counter::kInvert);
+}
+
+void CopyPaths(const DataStore& from, DataStore& to) {
+  to.userDataPath = from.userDataPath;
+  to.userHaveDataPath = from.userHaveDataPath;
+  to.gameDataPath = from.gameDataPath;
+  to.positionPath = from.positionPath;
+  to.partItemPath = from.partItemPath;
+  to.bgItemPath = from.bgItemPath;
+  to.object1ItemPath = from.object1ItemPath;
+  to.object2ItemPath = from.object2ItemPath;
+  to.animalItemPath = from.animalItemPath;
+  to.textItemPath = from.textItemPath;
+  to.bubbleItemPath = from.bubbleItemPath;
+  to.itemSeedPath = from.itemSeedPath;
+  to.storeItemPath = from.storeItemPath;
+  to.orderButtonPath = from.orderButtonPath;
+  to.missionPath = from.missionPath;
+  to.collectionPath = from.collectionPath;
+}
+
+// A normal start: every catalog is copied again, the saves are kept.
+void BM_StartUp(benchmark::State& state) {
+  Setup setup(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    DataStore store;
+    if (!Setup::Start(store)) state.SkipWithError("start-up failed");
+    benchmark::DoNotOptimize(store.allPartItemDic.size());
+  }
+  DataStore store;
+  Setup::Start(store);
+  Report(state, setup, store);
+}
+
+// The same without the file copies: document loads and the read phase.
+void BM_LoadAndIndex(benchmark::State& state) {
+  Setup setup(static_cast<int>(state.range(0)));
+  DataStore paths;
+  paths.ReadIsNew();
+  paths.GetAllPath();
+  for (auto _ : state) {
+    DataStore store;
+    CopyPaths(paths, store);
+    bool ok = store.LoadXml();
+    for (int step = 0; ok && step < DataStore::kReadSteps; ++step) ok = store.ReadAllXmlStep(step);
+    if (!ok) state.SkipWithError("loading failed");
+    benchmark::DoNotOptimize(store.allPartItemDic.size());
+  }
+  DataStore store;
+  Setup::Start(store);
+  Report(state, setup, store);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndIndex)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
