@@ -13,9 +13,10 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Preferences.h"
 #include "engine/core/EngineState.h"
-#include "engine/layout/EngineComponents.h"
+#include "engine/layout/EngineSystems.h"
 #include "maker/CharSimpleObjectPool.h"
 #include "maker/MakerComponents.h"
+#include "ui/TweenUtil.h"
 
 namespace meow::test {
 namespace fs = std::filesystem;
@@ -76,7 +77,8 @@ std::vector<TestPart> MakerWorld::DefaultParts() {
   };
 }
 
-MakerWorld::MakerWorld(std::vector<TestPart> extraParts, std::vector<std::string> paidTabs) {
+MakerWorld::MakerWorld(std::vector<TestPart> extraParts, std::vector<std::string> paidTabs,
+                       std::string collectionReward) {
   static std::mt19937_64 random{std::random_device{}()};
   root_ = fs::temp_directory_path() / ("meow-maker-" + std::to_string(random()));
   fs::create_directories(root_);
@@ -87,12 +89,13 @@ MakerWorld::MakerWorld(std::vector<TestPart> extraParts, std::vector<std::string
   auto table = LayerTable::Parse(ReadText(fs::path(MEOW_SOURCE_DIR) / "assets/data/LayerTable.xml"));
   if (!table) ADD_FAILURE() << "layer table unreadable";
   LayerTable::SetCurrent(table ? std::move(*table) : LayerTable{});
-  RegisterEngineComponents();
+  EngineSystems::Install(engine_);
+  TweenUtil::isTweening = false;
   RegisterMakerComponents();
 
   std::vector<TestPart> parts = DefaultParts();
   parts.insert(parts.end(), extraParts.begin(), extraParts.end());
-  WriteFiles(parts, paidTabs);
+  WriteFiles(parts, paidTabs, collectionReward);
   StartStore();
 }
 
@@ -107,7 +110,8 @@ std::string MakerWorld::Code(const std::string& sprite) {
   return ParseItemSeq::MakeItemSeq(order.value_or(-1), number);
 }
 
-void MakerWorld::WriteFiles(const std::vector<TestPart>& parts, const std::vector<std::string>& paidTabs) {
+void MakerWorld::WriteFiles(const std::vector<TestPart>& parts, const std::vector<std::string>& paidTabs,
+                            const std::string& collectionReward) {
   const fs::path xml = root_ / "assets/xml";
   std::ostringstream items, positions;
   items << "<PartItemData>";
@@ -139,7 +143,14 @@ void MakerWorld::WriteFiles(const std::vector<TestPart>& parts, const std::vecto
                            "BubbleItemData", "ItemSeedData", "StoreItemData"}) {
     WriteText(xml / (std::string(name) + ".xml"), "<" + std::string(name) + "/>");
   }
-  WriteText(xml / "CollectionData.xml", "<CollectionData><Collections/></CollectionData>");
+  std::string collections = "<CollectionData><Collections>";
+  if (!collectionReward.empty()) {
+    const std::string code = Code(collectionReward);
+    collections += "<Collection collection_seq=\"0\"><CollectionItem seq_name=\"item_seq\" item_seq=\"" + code +
+                   "\"><RequireItem seq_name=\"item_seq\" item_seq=\"" + code +
+                   "\"/></CollectionItem><RewardItem seq_name=\"item_seq\" item_seq=\"" + code + "\"/></Collection>";
+  }
+  WriteText(xml / "CollectionData.xml", collections + "</Collections></CollectionData>");
   const fs::path packaged = fs::path(MEOW_SOURCE_DIR) / "assets/xml";
   for (const char* name : {"PomletData", "User", "UserHave", "MissionData"}) {
     fs::copy_file(packaged / (std::string(name) + ".xml"), xml / (std::string(name) + ".xml"));

@@ -26,7 +26,10 @@ struct TestPart {
 // part templates.
 class MakerWorld {
  public:
-  explicit MakerWorld(std::vector<TestPart> extraParts = {}, std::vector<std::string> paidTabs = {});
+  // `paidTabs`: group codes of tabs that must be bought; `collectionReward`:
+  // sprite of the reward part of collection 0 (none when empty).
+  explicit MakerWorld(std::vector<TestPart> extraParts = {}, std::vector<std::string> paidTabs = {},
+                      std::string collectionReward = {});
   ~MakerWorld();
 
   // The default catalog: five defaults, a three-member hair chain, linked tops,
@@ -49,7 +52,8 @@ class MakerWorld {
   Engine& GetEngine() { return engine_; }
 
  private:
-  void WriteFiles(const std::vector<TestPart>& parts, const std::vector<std::string>& paidTabs);
+  void WriteFiles(const std::vector<TestPart>& parts, const std::vector<std::string>& paidTabs,
+                  const std::string& collectionReward);
   void StartStore();
 
   std::filesystem::path root_;
