@@ -61,10 +61,12 @@ TEST(UiAtlas, SpritesNamedByTheGameExist) {
   }
 }
 
-// Sprite references in the screens' and templates' layout files.
+// Sprite names in the screens' and templates' layout files: a resource path
+// ("Sprites/Background/3") or an atlas page and a sprite name
+// ("AllUIAtlas0/btn_save_n", also with the "SpriteAtlas/" folder).
 TEST(UiAtlas, LayoutFilesReferenceExistingSprites) {
   const auto& atlas = ContentAssets::UiAtlas();
-  const std::regex ref(R"(\"(AllUIAtlas|Parts1920|Background|Object1|Object2|Animal|Text|TextBox)/([^\"]+)\")");
+  const std::regex ref(R"(sprite=\"(?:SpriteAtlas/)?(AllUIAtlas([01])/([^\"]+)|Sprites/([^\"]+))\")");
   int references = 0;
   for (const char* folder : {"scenes", "prefabs"}) {
     const fs::path dir = ContentAssets::Root() / folder;
@@ -74,14 +76,14 @@ TEST(UiAtlas, LayoutFilesReferenceExistingSprites) {
       const std::string text = ContentAssets::Text(entry.path()).value_or("");
       for (std::sregex_iterator it(text.begin(), text.end(), ref), end; it != end; ++it) {
         ++references;
-        const std::string atlasName = (*it)[1], sprite = (*it)[2];
-        if (atlasName == "AllUIAtlas") {
-          EXPECT_TRUE(atlas.count(sprite)) << entry.path().filename() << ": " << sprite;
-        } else if (atlasName == "Parts1920") {
-          EXPECT_TRUE(fs::exists(ContentAssets::PartSpritePath(sprite))) << entry.path().filename() << ": " << sprite;
+        const std::smatch& m = *it;
+        if (m[2].matched) {
+          auto found = atlas.find(m[3]);
+          ASSERT_NE(found, atlas.end()) << entry.path().filename() << ": " << m[1];
+          EXPECT_EQ(found->second.page, std::stoi(m[2])) << entry.path().filename() << ": " << m[1] << " is on the other page";
         } else {
-          EXPECT_TRUE(fs::exists(ContentAssets::Resources() / "Sprites" / atlasName / (sprite + ".png")))
-              << entry.path().filename() << ": " << atlasName << "/" << sprite;
+          EXPECT_TRUE(fs::exists(ContentAssets::Resources() / "Sprites" / (m[4].str() + ".png")))
+              << entry.path().filename() << ": Sprites/" << m[4];
         }
       }
     }

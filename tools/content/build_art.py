@@ -195,23 +195,39 @@ class Builder:
 
     # -- atlas packing ---------------------------------------------------------
     def pack_atlases(self, entries):
-        """entries: list of (name, png, w, h, border) in priority order."""
-        pages = [[]]
-        x = y = shelf_h = 0
+        """entries: list of (name, png, w, h, border, is_icon).
+
+        The page of an interface sprite is fixed by its height so that layout
+        files can name it with its page: taller than an icon on page 0, the
+        rest on page 1. Icons (looked up on both pages) fill the space left,
+        page 0 first."""
         pad = 2
-        for name, png, w, h, border in sorted(entries, key=lambda e: (-e[3], e[0])):
-            if x + w + pad > PAGE_W:
-                x, y, shelf_h = 0, y + shelf_h + pad, 0
-            if y + h + pad > PAGE_H:
-                pages.append([])
-                x = y = shelf_h = 0
-            pages[-1].append((name, png, x, y, w, h, border))
-            x += w + pad
-            shelf_h = max(shelf_h, h)
-        if len(pages) > 2:
-            raise RuntimeError(f"UI sprites need {len(pages)} atlas pages; only two are loaded")
-        while len(pages) < 2:
-            pages.append([])
+        tall = sorted((e for e in entries if not e[5] and e[3] > ICON), key=lambda e: (-e[3], e[0]))
+        small = sorted((e for e in entries if not e[5] and e[3] <= ICON), key=lambda e: (-e[3], e[0]))
+        icons = sorted((e for e in entries if e[5]), key=lambda e: (-e[3], e[0]))
+
+        def fill(fixed, extra):
+            placed, x, y, shelf_h = [], 0, 0, 0
+            queue = list(fixed) + list(extra)
+            left = []
+            for i, (name, png, w, h, border, is_icon) in enumerate(queue):
+                if x + w + pad > PAGE_W:
+                    x, y, shelf_h = 0, y + shelf_h + pad, 0
+                if y + h + pad > PAGE_H:
+                    if i < len(fixed):
+                        raise RuntimeError(f"interface sprites do not fit on one atlas page ({name})")
+                    left = queue[i:]
+                    break
+                placed.append((name, png, x, y, w, h, border))
+                x += w + pad
+                shelf_h = max(shelf_h, h)
+            return placed, left
+
+        page0, rest = fill(tall, icons)
+        page1, rest = fill(small, rest)
+        if rest:
+            raise RuntimeError(f"{len(rest)} UI sprites do not fit on the two atlas pages")
+        pages = [page0, page1]
         out_dir = os.path.join(self.out, "Resources/SpriteAtlas")
         os.makedirs(out_dir, exist_ok=True)
         for i, page in enumerate(pages):
@@ -290,12 +306,12 @@ def main():
     for s, png in rendered:
         if s.ui:
             w, h = png_size(png)
-            entries.append((s.name, png, w, h, s.border))
+            entries.append((s.name, png, w, h, s.border, False))
     for name, png in icons.items():
         w, h = png_size(png)
-        entries.append((name, png, w, h, ""))
+        entries.append((name, png, w, h, "", True))
         for alias in catalog.icon_aliases().get(name, []):
-            entries.append((alias, png, w, h, ""))
+            entries.append((alias, png, w, h, "", True))
     names = [e[0] for e in entries]
     dupes = {n for n in names if names.count(n) > 1}
     if dupes:
