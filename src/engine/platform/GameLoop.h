@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/Application.h"
 #include "engine/platform/PixelBuffer.h"
 
 namespace meow {
@@ -23,6 +24,13 @@ class GameLoop {
   virtual bool Headless() const = 0;
 
   std::function<void(double seconds)> onFrame;
+
+ protected:
+  // A quit asked while this loop runs (one asked before belongs to an earlier run).
+  bool QuitAsked() const { return Application::QuitRequested() && !quitBefore_; }
+
+ private:
+  bool quitBefore_ = Application::QuitRequested();
 };
 
 }  // namespace meow

@@ -17,7 +17,7 @@ bool HeadlessLoop::Step() {
   engine_.Step(kFrameSeconds);
   AudioDevice::Advance(kFrameSeconds);
   if (onFrame) onFrame(kFrameSeconds);
-  return !Application::QuitRequested();
+  return !QuitAsked();
 }
 
 PixelBuffer HeadlessLoop::Capture(int channels) { return renderer_.CaptureFrame(Width(), Height(), channels); }

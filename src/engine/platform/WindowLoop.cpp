@@ -36,7 +36,7 @@ bool WindowLoop::Step() {
       static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
   const double budget = 1.0 / target;
   if (spent < budget * 0.5) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 * 0.9));
-  return !Application::QuitRequested();
+  return !QuitAsked();
 }
 
 PixelBuffer WindowLoop::Capture(int channels) { return renderer_.CaptureFrame(Width(), Height(), channels); }
