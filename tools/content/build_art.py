@@ -194,7 +194,7 @@ class Builder:
         return dict(r for r in self.parallel(one, rendered) if r)
 
     # -- atlas packing ---------------------------------------------------------
-    def pack_atlases(self, entries):
+    def pack_atlases(self, entries, aliases):
         """entries: list of (name, png, w, h, border, is_icon).
 
         The page of an interface sprite is fixed by its height so that layout
@@ -244,7 +244,9 @@ class Builder:
                 raise RuntimeError(f"atlas page {name}: {err}")
             from xml.sax.saxutils import quoteattr
             lines = [f'<SpriteAtlas image="{name}.png">']
-            for sname, _, px, py, pw, ph, border in sorted(page, key=lambda e: e[0]):
+            listed = list(page) + [(alias, png, px, py, pw, ph, border) for sname, png, px, py, pw, ph, border in page
+                                   for alias in aliases.get(sname, [])]
+            for sname, _, px, py, pw, ph, border in sorted(listed, key=lambda e: e[0]):
                 b = f' border="{border}"' if border else ""
                 lines.append(f'  <Sprite name={quoteattr(sname)} x="{px}" y="{py}" w="{pw}" h="{ph}" '
                              f'pivotX="0.5" pivotY="0.5"{b}/>')
@@ -310,13 +312,11 @@ def main():
     for name, png in icons.items():
         w, h = png_size(png)
         entries.append((name, png, w, h, "", True))
-        for alias in catalog.icon_aliases().get(name, []):
-            entries.append((alias, png, w, h, "", True))
-    names = [e[0] for e in entries]
+    names = [e[0] for e in entries] + [a for names_ in catalog.icon_aliases().values() for a in names_]
     dupes = {n for n in names if names.count(n) > 1}
     if dupes:
         sys.exit(f"content build failed: duplicate UI sprite names {sorted(dupes)}")
-    pages = b.pack_atlases(entries)
+    pages = b.pack_atlases(entries, catalog.icon_aliases())
     sheet.write(b, parts, icons, rendered)
     b.save_cache()
     remove_stale(os.path.join(args.out, "Resources/Sprites"), b.produced | set(b.new_cache))
