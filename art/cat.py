@@ -186,7 +186,8 @@ def body_parts():
         out.append(tail_part(num, fur, pattern))
     types = {104: AD, 105: AD3, 106: WHEEL, 107: WHEEL}
     for p in out:
-        p.item_type = types.get(p.num, NOMAL)
+        # the wheel gives the head; the rest of those bodies is free
+        p.item_type = types.get(p.num, NOMAL) if p.order == "CatHead" or p.num < 106 else NOMAL
     return out
 
 
@@ -323,7 +324,7 @@ def ear_parts():
     styles[6] = (lambda: path("M 384 672 Q 400 660 420 664 L 424 680 Q 402 676 388 688 Z", fill=CLOTH["lilac"], width=5)
                  + path(heart_path(404, 700, 9), fill=CLOTH["pink"], width=4),
                  lambda: path("M 382 676 Q 368 690 370 712", stroke=CLOTH["lilac"], width=8))
-    types = {3: AD, 4: NOMAL, 5: STORE, 6: WHEEL}
+    types = {3: AD, 4: NOMAL, 5: STORE, 6: AD}
     out = []
     for num, (front, rear) in styles.items():
         t = types.get(num, NOMAL)

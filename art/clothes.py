@@ -105,7 +105,7 @@ def outer_parts():
     o[6] = (path("M 470 960 C 456 980 450 1010 452 1040 L 500 1030 L 514 970 Z", fill=c["purple"])
             + path("M 610 960 C 624 980 630 1010 628 1040 L 580 1030 L 566 970 Z", fill=c["purple"]),
             sleeves(ARM_L_SHORT, c["purple"], 72), None)
-    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: STORE, 5: AD3, 6: WHEEL}
+    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: STORE, 5: AD3, 6: AD}
     out = []
     for n, (front, middle, rear) in o.items():
         chain = [("OuterFront", front), ("OuterMiddle", middle), ("OuterRear", rear)]
@@ -157,7 +157,7 @@ def necklace_parts():
         6: (path("M 560 990 L 590 1080 L 620 1070 L 586 984 Z", fill=c["sky"]) + "".join(path(f"M {x} 996 L {x + 30} 1076", stroke=WHITE, width=5) for x in (572,)),
             path("M 460 964 Q 540 1020 620 964 L 620 990 Q 540 1040 460 990 Z", fill=c["sky"])),
     }
-    types = {1: NOMAL, 2: AD, 3: NOMAL, 4: STORE, 5: WHEEL, 6: AD3}
+    types = {1: NOMAL, 2: AD, 3: NOMAL, 4: STORE, 5: AD, 6: AD3}
     out = []
     for num, (front, rear) in n.items():
         out.append(Part("NecklaceFront", num, front, link=f"NecklaceRear_{num}" if rear else None, item_type=types[num], clip=True))
@@ -179,7 +179,7 @@ def wing_parts():
         6: (path("M 480 990 C 420 900 330 880 310 930 L 350 960 L 320 990 L 370 1010 L 340 1050 L 400 1040 L 420 1080 L 470 1030 Z", fill=c["green"])
             + path("M 470 990 L 340 950 M 460 1010 L 360 1020", stroke=shade(c["green"], 0.7), width=5), None),
     }
-    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: STORE, 5: WHEEL, 6: AD3}
+    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: STORE, 5: AD, 6: AD3}
     return [Part("BodyAcRear", n, group(f + mirror(f), transform="translate(540 1000) scale(1.3) translate(-540 -1000)"), item_type=types[n])
             for n, (f, _) in w.items()]
 
@@ -197,7 +197,7 @@ def tail_acc_parts():
         4: ("".join(circle(x + dx, y + dy, 11, c["yellow"], width=4) for dx, dy in ((0, -16), (14, -4), (8, 12), (-8, 12), (-14, -4))) + circle(x, y, 8, c["orange"], width=3),
             path(f"M {x - 26} {y + 4} Q {x} {y + 18} {x + 26} {y + 4}", stroke=c["green"], width=10)),
     }
-    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: WHEEL}
+    types = {1: NOMAL, 2: NOMAL, 3: AD, 4: AD}
     out = []
     for n, (front, rear) in t.items():
         out.append(Part("TailAcFront", n, front, link=f"TailAcRear_{n}", item_type=types[n]))

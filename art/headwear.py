@@ -97,8 +97,10 @@ def hair_parts():
     for num, colour, back, bang, locks, t in HAIR:
         col = HAIR_COLOURS[colour]
         out.append(Part("HatFront", num, bangs(bang, col), link=f"HatRear_{num}", item_type=t))
-        out.append(Part("HatRear", num, back_hair(back, col), link=f"BodyAcFront_{num}", item_type=t))
-        out.append(Part("BodyAcFront", num, side_locks(locks, col), item_type=t))
+        # a wheel prize is the bangs; the layers it brings along are free
+        rest = NOMAL if t == WHEEL else t
+        out.append(Part("HatRear", num, back_hair(back, col), link=f"BodyAcFront_{num}", item_type=rest))
+        out.append(Part("BodyAcFront", num, side_locks(locks, col), item_type=rest))
     return out
 
 
@@ -142,7 +144,7 @@ def hat_parts():
     out = []
     for num, (front, rear) in h.items():
         out.append(Part("HatFront", num, front, link=f"HatRear_{num}", item_type=types[num]))
-        out.append(Part("HatRear", num, rear, item_type=types[num]))
+        out.append(Part("HatRear", num, rear, item_type=NOMAL if types[num] in (WHEEL, SP) else types[num]))
     return out
 
 
@@ -162,7 +164,7 @@ def glasses_parts():
         6: rect(lx - 58, y - 40, 236, 80, 36, "#2f3a4a", fill_opacity=0.88, width=8)
            + path(f"M {lx - 30} {y - 20} L {lx + 10} {y - 20}", stroke=WHITE, width=8, opacity=0.7),
     }
-    types = {2: AD, 3: WHEEL, 5: STORE, 6: AD3}
+    types = {2: AD, 3: AD, 5: STORE, 6: AD3}
     return [Part("Glasses", n, s, item_type=types.get(n, NOMAL)) for n, s in g.items()]
 
 
@@ -186,7 +188,7 @@ def face_acc_parts():
         4: path("M 500 650 Q 480 580 450 540 M 580 650 Q 600 580 630 540", stroke=INK, width=7)
            + circle(450, 536, 16, c["yellow"]) + circle(630, 536, 16, c["yellow"]),
     }
-    types_f = {1: NOMAL, 2: NOMAL, 3: AD, 4: WHEEL, 5: NOMAL}
+    types_f = {1: NOMAL, 2: NOMAL, 3: AD, 4: AD, 5: NOMAL}
     types_r = {1: STORE, 2: AD, 3: NOMAL, 4: NOMAL}
     return ([Part("FaceAcFront", n, s, item_type=types_f[n]) for n, s in front.items()]
             + [Part("FaceAcRear", n, s, item_type=types_r[n]) for n, s in rear.items()])

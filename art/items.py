@@ -194,7 +194,7 @@ def objects2():
         16: (rect(50, 80, 130, 140, 24, WHITE) + path("M 180 110 C 230 110 230 180 180 180", stroke=INK, width=12) + ellipse(115, 86, 60, 14, "#8a5a3c", stroke="none")
              + path("M 90 60 Q 80 30 100 10 M 130 60 Q 120 30 140 10", stroke=c["grey"], width=6, opacity=0.6) + path(heart_path(115, 150, 20), fill=c["pink"], stroke="none"), 250, 240),
     }
-    types = {4: AD, 8: AD, 9: STORE, 12: WHEEL, 14: WHEEL, 16: STORE}
+    types = {4: AD, 8: AD, 9: STORE, 12: AD, 14: AD, 16: STORE}
     return [Sprite(f"Obj2_{n}", "Object2", svg, w, h, icon=f"Obj2_{n}") for n, (svg, w, h) in o.items()], types
 
 
@@ -230,7 +230,7 @@ def animals():
         10: animal("#fff6ea", path("M 100 60 L 90 10 L 130 50 Z", fill="#fff6ea") + path("M 180 60 L 190 10 L 150 50 Z", fill="#fff6ea"),
                    path(star_path(cx, 28, 18, 7), fill=c["gold"], width=4) + ellipse(cx, 136, 8, 6, PINK, stroke="none"), face_col="#fff6ea"),
     }
-    types = {3: AD, 5: AD3, 6: AD, 8: AD, 9: WHEEL, 10: WHEEL}
+    types = {3: AD, 5: AD3, 6: AD, 8: AD, 9: WHEEL, 10: SP}
     return [Sprite(f"Animal_{n}", "Animal", svg, 280, 280, icon=f"Animal_{n}") for n, svg in a.items()], types
 
 
@@ -255,7 +255,7 @@ def texts():
                + t + f' fill="none" stroke="{WHITE}" stroke-width="12" stroke-linejoin="round">{word}</text>'
                + t + f' fill="{col}">{word}</text>')
         out.append(Sprite(f"Text_{n}", "Text", svg, w, h))
-    return out, {5: AD, 8: STORE, 9: STORE, 11: WHEEL, 12: STORE}
+    return out, {5: AD, 8: STORE, 9: STORE, 11: AD, 12: STORE}
 
 
 # ---------------------------------------------------------------- bubbles

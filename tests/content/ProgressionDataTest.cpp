@@ -123,6 +123,25 @@ TEST(ProgressionData, WheelPoolHasTwelvePicturedWheelPrizes) {
   EXPECT_GE(count, 12);
 }
 
+// A wheel item can be won and a collection-reward item can be earned.
+TEST(ProgressionData, WheelAndRewardItemsCanBeObtained) {
+  pugi::xml_document seeds = ContentAssets::Xml("xml/ItemSeedData.xml");
+  pugi::xml_document collections = ContentAssets::Xml("xml/CollectionData.xml");
+  std::set<std::pair<std::string, std::string>> prizes, rewards;
+  for (pugi::xml_node seed : seeds.document_element().child("FORTUNE_WHEEL_SEED").children())
+    prizes.insert({seed.attribute("seq_name").as_string(), seed.attribute("item_seq").as_string()});
+  for (pugi::xpath_node r : collections.document_element().select_nodes("Collections/Collection/RewardItem"))
+    rewards.insert({r.node().attribute("seq_name").as_string(), Value(r.node())});
+  for (const auto& [key, type] : AllItems()) {
+    if (type == 4) {
+      EXPECT_TRUE(prizes.count(key)) << key.first << " " << key.second << " is a wheel item missing from the pool";
+    }
+    if (type == 3) {
+      EXPECT_TRUE(rewards.count(key)) << key.first << " " << key.second << " is a reward item no collection gives";
+    }
+  }
+}
+
 TEST(ProgressionData, CollectionsResolveAndMatchThePackagedUserFile) {
   pugi::xml_document collections = ContentAssets::Xml("xml/CollectionData.xml");
   pugi::xml_document user = ContentAssets::Xml("xml/User.xml");
