@@ -91,6 +91,12 @@ bool App::PrepareFolders() {
 }
 
 int App::Run() {
+  // Without a display and without a script there is nothing to show: play the demo.
+  if (!options_.headless && !options_.script && !options_.demo && !Window::DisplayAvailable()) {
+    std::cout << "No display: running the built-in demo headless\n";
+    options_.headless = true;
+    options_.demo = true;
+  }
   if (!PrepareFolders()) return 2;
   if (options_.now) Clock::SetNow(*options_.now);
 

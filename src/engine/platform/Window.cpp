@@ -1,14 +1,23 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 
 namespace meow {
 
 bool Window::DisplayAvailable() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // SDL falls back to drivers that show nothing; they count as a display
+  // only when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("no display server (SDL chose the %s driver)", driver.c_str());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
 }
 
 std::unique_ptr<Window> Window::Create(const Options& options) {
