@@ -105,7 +105,7 @@ TEST_F(IntroScreenTest, LoadingScreenReloadsAndReturnsToTheRecordedScreenAfterAb
   run.Frames(20);
   ads->CompleteInitialize();
   run.Frames(3);
-  ASSERT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+  ASSERT_TRUE(GameRun::MakingShown());
 
   InGameManager::Instance->loadingPrevScene = "MakingScene";
   InGameManager::Instance->wheelStartTime = 100;
@@ -117,7 +117,7 @@ TEST_F(IntroScreenTest, LoadingScreenReloadsAndReturnsToTheRecordedScreenAfterAb
     run.Frames(1);
     ++frames;
   }
-  EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+  EXPECT_TRUE(GameRun::MakingShown());
   EXPECT_NEAR(frames / 60.0, 4.0, 0.1);
   EXPECT_EQ(InGameManager::Instance->wheelStartTime, -5);
 }

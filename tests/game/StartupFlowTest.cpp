@@ -77,10 +77,11 @@ TEST_F(StartupFlowTest, FreshStartRunsTheSequenceAndOpensMakingOnlyAfterTheAdver
   // ...and the intro stays until it reports.
   run.Frames(120);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "IntroScene");
+  EXPECT_FALSE(GameRun::MakingShown());
   EXPECT_FALSE(ads->Consent().has_value());
   ads->CompleteInitialize();
   run.Frames(3);
-  EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+  EXPECT_TRUE(GameRun::MakingShown());
   EXPECT_EQ(ads->Consent(), std::optional<bool>(true));
   // The services survived the change of screen.
   EXPECT_NE(XMLManager::Instance(), nullptr);

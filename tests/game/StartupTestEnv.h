@@ -41,12 +41,19 @@ inline std::string ReadFile(const fs::path& path) {
 // of the build and a private data folder.
 class GameRun {
  public:
+  static constexpr const char* kMakingMarker = "MakingSceneStandIn";
+
   explicit GameRun(std::shared_ptr<ScriptedAdProvider> ads,
                    std::shared_ptr<SignInProvider> signIn = std::make_shared<UnavailableSignInProvider>()) {
     AdsManager::SetProvider(std::move(ads));
     CloudManager::SetSignInProvider(std::move(signIn));
     Preferences::Load();
     EngineSystems::Install(engine);
+    // The making screen belongs to the maker; a marker stands in for it here.
+    SceneManager::RegisterScene("MakingScene", [](Scene&) {
+      GameObject::Create(kMakingMarker);
+      return true;
+    });
     RegisterUiKitComponents();
     RegisterAudioComponents();
     RegisterGameComponents();
@@ -61,6 +68,9 @@ class GameRun {
   }
   IntroCanvas* Intro() { return GameObject::FindObjectOfType<IntroCanvas>(); }
   void PressStart() { GameObject::Find("Canvas/StartButton")->GetComponent<Button>()->Press(); }
+  static bool MakingShown() {
+    return SceneManager::ActiveSceneName() == "MakingScene" && GameObject::Find(kMakingMarker);
+  }
   bool LoadingShown() {
     GameObject* panel = SceneManager::FindByPath("Canvas/LoadingPanel");
     return panel && panel->ActiveSelf();
@@ -99,7 +109,7 @@ class StartupTest : public ::testing::Test {
     for (int i = 0; i < 30 && !ads.InitializeRequested(); ++i) run.Frames(1);
     ads.CompleteInitialize();
     run.Frames(3);
-    return SceneManager::ActiveSceneName() == "MakingScene";
+    return GameRun::MakingShown();
   }
 
   fs::path data;
