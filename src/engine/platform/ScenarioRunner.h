@@ -15,7 +15,7 @@ class GameObject;
 // Plays scenario actions against a running game loop, between frames.
 // Pointer actions aim at the centre of the object: its rectangle on a
 // canvas, else its collider or sprite through the main camera. Drag offsets
-// are in UI reference pixels (1080 x 1920).
+// are in UI reference pixels (1080 x 1920), y up.
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(GameLoop& loop) : loop_(loop) {}
