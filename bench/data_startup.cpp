@@ -18,9 +18,12 @@
 
 #include "data/DataStore.h"
 #include "data/LayerManager.h"
+#include "data/XMLManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Preferences.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -185,13 +188,21 @@ void CopyPaths(const DataStore& from, DataStore& to) {
   to.collectionPath = from.collectionPath;
 }
 
-// A normal start: every catalog is copied again, the saves are kept.
+// A normal start from InitXml to its callback (six frames; every catalog is
+// copied again, the saves are kept).
 void BM_StartUp(benchmark::State& state) {
   Setup setup(static_cast<int>(state.range(0)));
+  meow::Engine engine;
   for (auto _ : state) {
-    DataStore store;
-    if (!Setup::Start(store)) state.SkipWithError("start-up failed");
-    benchmark::DoNotOptimize(store.allPartItemDic.size());
+    auto* manager = meow::GameObject::Create("XMLManager")->AddComponent<meow::XMLManager>();
+    bool done = false;
+    manager->InitXml([&done] { done = true; });
+    for (int frame = 0; frame < 10 && !done; ++frame) engine.Step(1.0 / 60);
+    if (!done) state.SkipWithError("start-up failed");
+    state.PauseTiming();
+    meow::GameObject::Destroy(manager->GetGameObject());
+    engine.Step(1.0 / 60);
+    state.ResumeTiming();
   }
   DataStore store;
   Setup::Start(store);
