@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Text.h"
 #include "game/InGameManager.h"
+#include "game/InLoadingManager.h"
 #include "services/ScriptedSignInProvider.h"
 #include "ui/AlertView.h"
 
@@ -120,6 +121,37 @@ TEST_F(IntroScreenTest, LoadingScreenReloadsAndReturnsToTheRecordedScreenAfterAb
   EXPECT_TRUE(GameRun::MakingShown());
   EXPECT_NEAR(frames / 60.0, 4.0, 0.1);
   EXPECT_EQ(InGameManager::Instance->wheelStartTime, -5);
+}
+
+TEST_F(IntroScreenTest, ReloadStartedAgainBeginsFromTheStart) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  run.Frames(2);
+  InGameManager::Instance->loadingPrevScene = "IntroScene";
+  SceneManager::LoadScene("LoadingScene");
+  run.Frames(1);
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+  run.Frames(119);
+  GameObject::FindObjectOfType<InLoadingManager>()->SetStart();  // 2 s in: the earlier run stops
+  run.Frames(200);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");  // 5.3 s in all
+  run.Frames(50);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "IntroScene");
+}
+
+TEST_F(IntroScreenTest, MoreGamesOpensTheStoreSearchLink) {
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  ASSERT_TRUE(run.Open());
+  std::string opened;
+  Application::SetUrlOpener([&](const std::string& url) {
+    opened = url;
+    return true;
+  });
+  GameObject::Find("Canvas/MoreGamesButton")->GetComponent<Button>()->Press();
+  Application::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, "https://meowdrobe.example/more-games");
 }
 
 TEST_F(IntroScreenTest, EveryTapClicksWhateverItHits) {
