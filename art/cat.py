@@ -192,6 +192,15 @@ def body_parts():
 
 
 # ---------------------------------------------------------------- face
+def halo(svg):
+    """A line drawing with a pale rim under it, so it reads on dark fur too."""
+    rim = (svg.replace(f'stroke="{INK}"', 'stroke="#fff3ea"').replace('stroke="#6a4a40"', 'stroke="#fff3ea"')
+           .replace('fill="#3b2a2a"', 'fill="#fff3ea"').replace('fill="#6a4a40"', 'fill="#fff3ea"'))
+    import re
+    rim = re.sub(r'stroke-width="(\d+(?:\.\d+)?)"', lambda m: f'stroke-width="{float(m.group(1)) + 7:g}"', rim)
+    return f'<g opacity="0.85">{rim}</g>' + svg
+
+
 def eye_parts():
     out = []
     styles = [
@@ -202,7 +211,12 @@ def eye_parts():
     types = {5: AD, 6: AD, 7: AD, 9: AD3, 11: STORE, 12: STORE}
     for num, kind, col in styles:
         for order, (cx, cy), side in (("EyeLeft", EYE_L, -1), ("EyeRight", EYE_R, 1)):
-            out.append(Part(order, num, draw_eye(kind, col, cx, cy, side), item_type=types.get(num, NOMAL)))
+            svg = draw_eye(kind, col, cx, cy, side)
+            if kind in ("happy", "sleepy", "wink", "swirl", "dot"):
+                svg = halo(svg)
+            elif kind in ("round", "sparkle", "teary"):  # a pale rim under dark eyes
+                svg = ellipse(cx, cy, 35, 42, "#fff3ea", stroke="none", opacity=0.55) + svg
+            out.append(Part(order, num, svg, item_type=types.get(num, NOMAL)))
     return out
 
 
@@ -259,7 +273,7 @@ def brow_parts():
     }
     types = {5: AD, 6: WHEEL}
     for num, f in shapes.items():
-        out.append(Part("Eyebrow", num, f(-1) + f(1), item_type=types.get(num, NOMAL)))
+        out.append(Part("Eyebrow", num, halo(f(-1) + f(1)), item_type=types.get(num, NOMAL)))
     return out
 
 
