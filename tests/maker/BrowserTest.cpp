@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "MakingScreenWorld.h"
+#include "engine/layout/Prefab.h"
+#include "maker/ChildSpriteToggleUI.h"
+#include "maker/SimpleObjectPool.h"
+
+namespace meow::test {
+namespace {
+
+class BrowserTest : public ::testing::Test {
+ protected:
+  MakingScreenWorld world;
+};
+
+TEST_F(BrowserTest, APoolRewoundHandsOutTheSameObjectsInTheSameOrder) {
+  auto* pool = GameObject::Create("Grid")->AddComponent<SimpleObjectPool>();
+  std::vector<GameObject*> first, second;
+  for (int i = 0; i < 5; ++i) first.push_back(pool->nowButton("ItemTypeButton"));
+  pool->SetIdx();
+  for (int i = 0; i < 5; ++i) second.push_back(pool->nowButton("ItemTypeButton"));
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(pool->GetGameObject()->ChildCount(), 5u);
+  EXPECT_NE(pool->nowButton("ItemTypeButton"), nullptr);
+  EXPECT_EQ(pool->GetGameObject()->ChildCount(), 6u);
+}
+
+TEST_F(BrowserTest, ATapGoesWhereTheLockStateSaysAtTheMomentOfTheTap) {
+  GameObject* object = Prefab::Instantiate("ItemTypeButton");
+  auto* button = object->GetComponent<ItemTypeButtonUI>();
+  int notOwned = 0, used = 0;
+  button->CreatePartButton(world.Part("Mouth_1"), [&] { ++notOwned; }, [&] { ++used; });
+  EXPECT_EQ(object->Name(), MakerWorld::Code("Mouth_1"));
+  button->ChangeItemTypeImage(true, ItemType::ad3Item);
+  object->GetComponent<Button>()->Press();
+  button->ChangeItemTypeImage(false, ItemType::ad3Item);
+  object->GetComponent<Button>()->Press();
+  EXPECT_EQ(notOwned, 1);
+  EXPECT_EQ(used, 1);
+
+  // Re-dressing a pooled button replaces its handlers.
+  int other = 0;
+  button->CreatePartButton(world.Part("Mouth_1"), nullptr, [&] { ++other; });
+  object->GetComponent<Button>()->Press();
+  EXPECT_EQ(used, 1);
+  EXPECT_EQ(other, 1);
+}
+
+TEST_F(BrowserTest, TheClearButtonHasNoBadgesAndIsTaggedToBeThrownAway) {
+  GameObject* object = Prefab::Instantiate("ItemTypeButton");
+  auto* button = object->GetComponent<ItemTypeButtonUI>();
+  button->ChangeItemTypeImage(true, ItemType::adItem);
+  button->CreateClearButton([] {});
+  EXPECT_TRUE(object->CompareTag("OtherButton"));
+  EXPECT_FALSE(button->adItemLockObj->ActiveSelf());
+  EXPECT_EQ(button->buttonImage->sprite->Name(), "btn_remove_n");
+}
+
+TEST_F(BrowserTest, HighlightMovesBetweenTabsAndTheSameIndexChangesNothing) {
+  world.OpenScreen();
+  GameObject* content = world.Find("Canvas/BottomPanel/Tabs/Viewport/Content");
+  auto* strip = content->GetComponent<ChildSpriteToggleUI>();
+  ASSERT_EQ(strip->childImages.size(), 33u);
+  EXPECT_EQ(strip->spName[0], "tab_CatHead");
+  strip->SetImageToggle(0);
+  EXPECT_EQ(strip->childImages[0]->sprite->Name(), "tab_CatHead_p");
+  strip->childImages[0]->sprite = nullptr;
+  strip->SetImageToggle(0);  // already highlighted: untouched
+  EXPECT_EQ(strip->childImages[0]->sprite, nullptr);
+  strip->SetImageToggle(1);
+  EXPECT_EQ(strip->childImages[0]->sprite->Name(), "tab_CatHead_n");
+  EXPECT_EQ(strip->childImages[1]->sprite->Name(), "tab_EyeLeft_p");
+  strip->ExceptOne(2);
+  strip->SetImageToggle(2);
+  EXPECT_EQ(strip->childImages[2]->sprite->Name(), "tab_EyeRight_n");
+  EXPECT_EQ(strip->childImages[1]->sprite->Name(), "tab_EyeLeft_n");
+}
+
+}  // namespace
+}  // namespace meow::test
