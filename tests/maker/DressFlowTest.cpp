@@ -208,8 +208,12 @@ TEST_F(DressFlowTest, APointerPressOnTheCatIsCastIntoTheWorld) {
   const Vec3 world = InMakingManager::Instance->mousePositionWorld;
   EXPECT_NEAR(world.x, 0, 0.01);
   EXPECT_NEAR(world.y, 4.4, 0.01);  // 440 pixels above the screen centre
+  EXPECT_EQ(InMakingManager::Instance->hitObject.Get(), SceneManager::FindByPath("MakingFriend"));
   Input::QueuePointer(Input::PointerAction::Up, {540, 1400});
   Frame();
+  Input::QueuePointer(Input::PointerAction::Down, {40, 1800});
+  Frame();
+  EXPECT_EQ(InMakingManager::Instance->hitObject.Get(), nullptr);
 }
 
 }  // namespace

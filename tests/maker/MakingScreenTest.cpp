@@ -13,6 +13,8 @@
 #include "maker/ChildSpriteToggleUI.h"
 #include "maker/OrderTypeButtonUI.h"
 #include "ui/AlertView.h"
+#include "ui/SAlertViewUI.h"
+#include "ui/TweenUtil.h"
 
 namespace meow::test {
 namespace {
@@ -165,6 +167,30 @@ TEST_F(MakingScreenTest, ThreeAdvertsUnlockTheThreeAdvertPartAndThePiecesSurvive
   world.Restart();
   EXPECT_EQ(world.Store().CheckAdCount("item_seq", code), 3);
   EXPECT_TRUE(world.Store().CheckIsHave("item_seq", code));
+}
+
+TEST_F(MakingScreenTest, WithNoAdvertReadyTheToastSaysItIsLoadingAndNothingIsGranted) {
+  MakingScreenWorld world;
+  Open(world);
+  world.OpenTab("Glasses");
+  world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Glasses_5"));
+  world.AlertYes();
+  world.Frames(2);
+  EXPECT_TRUE(world.Find("Canvas/Toast")->ActiveSelf());
+  EXPECT_EQ(world.Canvas().sAlertView->thisText->text, Localization::Get(StringInfo::ADLoadAd));
+  EXPECT_FALSE(world.Store().CheckIsHave("item_seq", MakerWorld::Code("Glasses_5")));
+}
+
+TEST_F(MakingScreenTest, APartTapWhileAPopupAnimatesIsDropped) {
+  MakingScreenWorld world;
+  Open(world);
+  world.OpenTab("Mouth");
+  TweenUtil::isTweening = true;
+  world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Mouth_1"));
+  TweenUtil::isTweening = false;
+  EXPECT_EQ(world.MakingRecordOnDisk(), DefaultCodes());
+  world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Mouth_1"));
+  EXPECT_EQ(world.MakingRecordOnDisk().back(), MakerWorld::Code("Mouth_1"));
 }
 
 TEST_F(MakingScreenTest, OneAdvertUnlocksAnAdvertPartAndTheOpenTabIsRebuilt) {
