@@ -247,7 +247,7 @@ def texts():
     out = []
     for n, word, col, font in TEXTS:
         size = 96 if len(word) <= 5 else 80
-        wide = sum(1.0 if ord(ch) > 0x2e80 else 0.68 for ch in word)
+        wide = sum(1.0 if ord(ch) > 0x2e80 else 0.82 for ch in word)
         w, h = max(420, int(wide * size + 60)), 200
         t = (f'<text x="{w / 2}" y="{h / 2 + size * 0.36}" text-anchor="middle" font-family="{font}" font-weight="bold" '
              f'font-size="{size}"')
@@ -259,61 +259,106 @@ def texts():
 
 
 # ---------------------------------------------------------------- bubbles
-# Text-area tables of the bubble styles (position shift left/right and up in
-# world units at 100 pixels per unit, and the width/height ratios).
+# Text-area tables of the bubble styles (shift left/right and up in world
+# units at 100 pixels per unit, width and height ratios of the sprite).
 BUBBLE_LAYOUT = [
     (0, 0.33, 0.54, 0.54), (0, 0.33, 0.64, 0.64), (0, 0.262, 0.64, 0.64), (0, 0.33, 0.56, 0.56),
     (0, 0.33, 0.56, 0.56), (0, 0.44, 0.7, 0.64), (0, 0.44, 0.7, 0.64), (0, 0.24, 0.6, 0.4),
     (0, 0.24, 0.6, 0.4), (0, 0.2, 0.72, 0.5), (0, 0.2, 0.72, 0.5), (0, -0.3, 0.55, 0.55),
     (0, 0, 0.54, 0.48), (-0.2, 0.2, 0.9, 0.4), (0.2, 0.2, 0.9, 0.4), (0, 0.23, 0.65, 0.55),
 ]
-BUBBLE_SIZE = (500, 420)
+# Per style: canvas size, body shape, tail direction, fill.
+BUBBLE_STYLE = [
+    ((500, 420), "ellipse", "down-left", WHITE), ((520, 460), "round", "down-left", WHITE),
+    ((560, 480), "thought", "down-left", "#fff6d6"), ((500, 440), "ellipse", "down-right", WHITE),
+    ((560, 480), "thought", "down-right", "#ffe8f0"), ((500, 420), "round", "down", WHITE),
+    ((600, 560), "thought", "down-left", "#e8f6ff"), ((500, 420), "box", "down-right", WHITE),
+    ((500, 420), "box", "down-right", "#f0ffe8"), ((500, 420), "round", "down", WHITE),
+    ((500, 420), "box", "down-left", "#fff0e0"), ((500, 420), "ellipse", "up", WHITE),
+    ((500, 420), "box", None, "#f4ecff"), ((800, 360), "round", "side-right", WHITE),
+    ((800, 360), "round", "side-left", WHITE), ((500, 420), "ellipse", "down-left", "#fffbe0"),
+]
 
 
-def text_area(u):
+def text_area(u, size=None):
     """The text rectangle of style u in sprite pixels: (x, y, w, h), y down."""
     lr, up, wr, hr = BUBBLE_LAYOUT[u]
-    w, h = BUBBLE_SIZE
+    w, h = size or BUBBLE_STYLE[u][0]
     tw, th = w * wr, h * hr
     cx, cy = w / 2 + lr * 100, h / 2 - up * 100
     return cx - tw / 2, cy - th / 2, tw, th
 
 
+def bubble_body(shape, x, y, w, h, W, H, f):
+    cx, cy = x + w / 2, y + h / 2
+    edge = 6
+    if shape == "ellipse":
+        rx, ry = min(w / 2 * 1.42 + 6, W / 2 - edge), min(h / 2 * 1.42 + 6, H / 2 - edge)
+        return ellipse(cx, cy, rx, ry, f), (cx - rx, cy - ry, 2 * rx, 2 * ry)
+    m = 26 if shape != "thought" else 10
+    bx, by = max(edge, x - m), max(edge, y - m)
+    bw, bh = min(W - edge, x + w + m) - bx, min(H - edge, y + h + m) - by
+    inset = min(x - bx, y - by, bx + bw - x - w, by + bh - y - h)
+    if shape == "thought":
+        import math
+        r = max(14, min(46, min(bx, by, W - bx - bw, H - by - bh) - 4))
+        per = 2 * (bw + bh)
+        n = max(8, int(per / (r * 1.5)))
+        bumps = ""
+        for i in range(n):
+            t = i / n * per
+            if t < bw:
+                px, py = bx + t, by
+            elif t < bw + bh:
+                px, py = bx + bw, by + (t - bw)
+            elif t < 2 * bw + bh:
+                px, py = bx + bw - (t - bw - bh), by + bh
+            else:
+                px, py = bx, by + bh - (t - 2 * bw - bh)
+            bumps += circle(px, py, r, f)
+        return bumps + rect(bx, by, bw, bh, 18, f, stroke="none"), (bx - r, by - r, bw + 2 * r, bh + 2 * r)
+    radius = min((inset - 7) / 0.3, 90) if shape == "round" else min(22, (inset - 7) / 0.3)
+    return rect(bx, by, bw, bh, radius, f), (bx, by, bw, bh)
+
+
+def bubble_tail(kind, box, W, H, f):
+    bx, by, bw, bh = box
+    cx = bx + bw / 2
+    bottom, top = by + bh, by
+    if kind is None:
+        return "", ""
+    if kind in ("down-left", "down-right", "down"):
+        side = {"down-left": -1, "down-right": 1, "down": 0}[kind]
+        base = cx + side * bw * 0.22
+        tip = (base + side * 50 - (0 if side else 10), min(H - 8, bottom + 70))
+        pts = [(base - 26, bottom - 30), tip, (base + 26, bottom - 30)]
+    elif kind == "up":
+        base = cx + bw * 0.12
+        pts = [(base - 24, top + 30), (base + 30, 8), (base + 24, top + 30)]
+    else:
+        side = 1 if kind == "side-right" else -1
+        base = cx + side * (bw / 2 - 70)
+        pts = [(base - 24, bottom - 30), (min(W - 8, max(8, base + side * 80)), min(H - 8, bottom + 60)), (base + 24, bottom - 30)]
+    d = "M " + " L ".join(f"{px:.1f} {py:.1f}" for px, py in pts) + " Z"
+    if kind == "thought":
+        return "", ""
+    return path(d, fill=f, width=14), path(d, fill=f, stroke="none")
+
+
 def bubbles():
     out = []
-    fills = [WHITE, WHITE, "#fff6d6", WHITE, "#ffe8f0", WHITE, "#e8f6ff", WHITE, "#f0ffe8", WHITE, "#fff0e0",
-             WHITE, "#f4ecff", WHITE, WHITE, "#fffbe0"]
     for u in range(16):
+        (W, H), shape, tail, f = BUBBLE_STYLE[u]
         x, y, tw, th = text_area(u)
-        cx, cy = x + tw / 2, y + th / 2
-        f = fills[u]
-        rx, ry = tw / 2 * 1.42 + 8, th / 2 * 1.42 + 8
-        W, H = BUBBLE_SIZE
-        rx, ry = min(rx, W / 2 - 8), min(ry, H / 2 - 8)
-        if u in (0, 1, 3, 15):         # round bubble, tail down-left
-            body = path(f"M {cx - 40} {cy + ry - 20} L {cx - 90} {min(H - 8, cy + ry + 70)} L {cx + 10} {cy + ry - 10} Z", fill=f) + ellipse(cx, cy, rx, ry, f)
-            body += path(f"M {cx - 36} {cy + ry - 24} L {cx + 6} {cy + ry - 14}", stroke=f, width=12)
-        elif u in (2, 4, 6):           # thought bubble
-            bumps = "".join(circle(cx + (rx - 30) * __import__("math").cos(a / 10 * 6.283), cy + (ry - 30) * __import__("math").sin(a / 10 * 6.283), 46, f) for a in range(10))
-            body = bumps + ellipse(cx, cy, rx - 24, ry - 24, f, stroke="none") + circle(cx - 70, cy + ry + 10, 22, f) + circle(cx - 110, min(H - 20, cy + ry + 50), 12, f)
-        elif u in (5, 7, 8, 9, 10, 12):   # rounded box, tail down
-            margin = 40 if u == 5 else 60
-            bw, bh = min(W - 16, tw + margin), min(H - 90, th + margin) if u != 12 else min(H - 16, th + margin)
-            body = path(f"M {cx + 20} {cy + bh / 2 - 10} L {cx + 60} {min(H - 8, cy + bh / 2 + 80)} L {cx + 70} {cy + bh / 2 - 10} Z", fill=f) if u != 12 else ""
-            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 44 if u == 5 else (40 if u % 2 else 14), f)
-            if u != 12:
-                body += path(f"M {cx + 24} {cy + bh / 2 - 2} L {cx + 66} {cy + bh / 2 - 2}", stroke=f, width=12)
-        elif u == 11:                  # tail up
-            body = path(f"M {cx - 20} {cy - ry + 20} L {cx + 40} 8 L {cx + 40} {cy - ry + 20} Z", fill=f) + ellipse(cx, cy, rx, ry, f)
-            body += path(f"M {cx - 16} {cy - ry + 24} L {cx + 36} {cy - ry + 24}", stroke=f, width=12)
-        else:                          # 13, 14: wide box, tail to the side
-            bw, bh = min(W - 16, tw + 40), th + 60
-            side = 1 if u == 13 else -1
-            tip = cx + side * (bw / 2 + 0) + side * 10
-            body = path(f"M {cx + side * (bw / 2 - 80)} {cy + bh / 2 - 10} L {min(W - 8, max(8, tip))} {min(H - 8, cy + bh / 2 + 90)} L {cx + side * (bw / 2 - 30)} {cy + bh / 2 - 10} Z", fill=f)
-            body += rect(cx - bw / 2, cy - bh / 2, bw, bh, 30, f)
-            body += path(f"M {cx + side * (bw / 2 - 76)} {cy + bh / 2 - 2} L {cx + side * (bw / 2 - 34)} {cy + bh / 2 - 2}", stroke=f, width=12)
-        out.append(Sprite(f"Bubble_{u}", "TextBox", body, W, H, icon=f"Bubble_{u}"))
+        body, box = bubble_body(shape, x, y, tw, th, W, H, f)
+        if shape == "thought":
+            bx, by, bw, bh = box
+            side = -1 if "left" in tail else 1
+            tx = bx + bw / 2 + side * bw * 0.25
+            under, over = "", circle(tx, min(H - 24, by + bh + 6), 16, f) + circle(tx + side * 26, min(H - 10, by + bh + 30), 9, f)
+        else:
+            under, over = bubble_tail(tail, box, W, H, f)
+        out.append(Sprite(f"Bubble_{u}", "TextBox", under + body + over, W, H, icon=f"Bubble_{u}"))
     return out, {5: AD, 6: AD, 9: AD, 10: WHEEL, 14: WHEEL, 15: AD}
 
 
