@@ -4,8 +4,8 @@ unlock kinds are set here and become the catalog through the parts manifest."""
 
 import math
 
-from style import (INK, INK_SOFT, LINE, WHITE, PINK, BLUSH, FUR, CLOTH, path, ellipse,
-                   circle, rect, group, tube, mirror, star_path, heart_path, shade)
+from style import (INK, INK_SOFT, WHITE, PINK, BLUSH, FUR, CLOTH, path, ellipse,
+                   circle, group, tube, mirror, star_path, heart_path, shade)
 
 NOMAL, AD, STORE, SP, WHEEL, AD3 = 0, 1, 2, 3, 4, 5
 

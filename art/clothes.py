@@ -1,7 +1,7 @@
 """Clothes and body accessories."""
 
 from style import INK, WHITE, CLOTH, path, ellipse, circle, rect, group, tube, mirror, star_path, heart_path, shade
-from cat import (Part, NOMAL, AD, STORE, SP, WHEEL, AD3, ARM_L, ARM_L_SHORT, ARM_L_MID, HAND_L,
+from cat import (Part, NOMAL, AD, STORE, WHEEL, AD3, ARM_L, ARM_L_SHORT, ARM_L_MID, HAND_L,
                  LEG_L, LEG_R, FOOT_Y, TAIL_ACC)
 
 c = CLOTH

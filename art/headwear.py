@@ -1,6 +1,6 @@
 """Hair styles, hats, glasses and face accessories."""
 
-from style import INK, WHITE, CLOTH, path, ellipse, circle, rect, group, mirror, star_path, heart_path, shade
+from style import INK, WHITE, CLOTH, path, ellipse, circle, rect, mirror, star_path, heart_path, shade
 from cat import Part, NOMAL, AD, STORE, SP, WHEEL, AD3, EYE_L, EYE_R
 
 HAIR_COLOURS = {

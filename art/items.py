@@ -2,7 +2,7 @@
 speech bubbles. Each sprite is drawn in its own canvas."""
 
 from style import (INK, WHITE, CLOTH, PINK, path, ellipse, circle, rect, group, mirror, star_path,
-                   heart_path, shade, tube)
+                   heart_path, shade)
 
 c = CLOTH
 
@@ -300,7 +300,6 @@ def bubble_body(shape, x, y, w, h, W, H, f):
     bw, bh = min(W - edge, x + w + m) - bx, min(H - edge, y + h + m) - by
     inset = min(x - bx, y - by, bx + bw - x - w, by + bh - y - h)
     if shape == "thought":
-        import math
         r = max(14, min(46, min(bx, by, W - bx - bw, H - by - bh) - 4))
         per = 2 * (bw + bh)
         n = max(8, int(per / (r * 1.5)))

@@ -2,8 +2,9 @@
 coins, bundle pictures and the screens' own art."""
 
 import base64
+import math
 
-from style import (INK, WHITE, CLOTH, PINK, path, ellipse, circle, rect, group, star_path, heart_path, shade)
+from style import (INK, WHITE, CLOTH, path, ellipse, circle, rect, group, star_path, heart_path, shade)
 from items import Sprite
 
 c = CLOTH
@@ -49,8 +50,8 @@ GLYPHS = {
     "down": lambda: path("M 40 56 L 70 88 L 100 56", stroke=INK, width=12),
     "home": lambda: path("M 40 70 L 70 42 L 100 70 L 92 70 L 92 100 L 48 100 L 48 70 Z", fill=c["yellow"], width=6),
     "remove": lambda: circle(70, 70, 34, "none", stroke=c["red"], width=10) + path("M 46 94 L 94 46", stroke=c["red"], width=10),
-    "cp": lambda: "".join(path(f"M 70 70 L {70 + 38 * __import__('math').cos(a * 0.785)} {70 + 38 * __import__('math').sin(a * 0.785)} "
-                               f"A 38 38 0 0 1 {70 + 38 * __import__('math').cos((a + 1) * 0.785)} {70 + 38 * __import__('math').sin((a + 1) * 0.785)} Z",
+    "cp": lambda: "".join(path(f"M 70 70 L {70 + 38 * math.cos(a * 0.785)} {70 + 38 * math.sin(a * 0.785)} "
+                               f"A 38 38 0 0 1 {70 + 38 * math.cos((a + 1) * 0.785)} {70 + 38 * math.sin((a + 1) * 0.785)} Z",
                                fill=col, stroke="none")
                           for a, col in enumerate((c["red"], c["orange"], c["yellow"], c["green"], c["mint"], c["sky"], c["blue"], c["purple"])))
                   + circle(70, 70, 38, "none", width=6) + circle(70, 70, 12, WHITE, width=4),
@@ -148,7 +149,6 @@ def sprites(icon_png, order_samples, main_tab_samples, bundle_pictures):
         for state, col in (("n", WHITE), ("p", "#ffe1ea")):
             out.append(ui(f"tool_{name}_{state}", circle(50, 50, 44, col, width=6) + glyph_svg, 100, 100))
     # fortune wheel
-    import math
     wedges = ""
     for i in range(8):
         a0, a1 = i * math.pi / 4 - math.pi / 2, (i + 1) * math.pi / 4 - math.pi / 2

@@ -123,7 +123,6 @@ class Builder:
         import cat
         import catalog
         import layers
-        by_name = {p.sprite: p for p in parts}
         # connected groups through links
         parent = {p.sprite: p.sprite for p in parts}
 
