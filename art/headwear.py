@@ -88,6 +88,17 @@ HAIR = [
     (8, "white", "long", "straight", "braid", STORE),
     (9, "red", "twin", "part", "curl", STORE),
     (10, "blue", "long", "side", "long", WHEEL),
+    (11, "black", "short", "straight", "chin", NOMAL),
+    (12, "blonde", "twin", "curly", "curl", AD),
+    (13, "brown", "buns", "straight", "thin", NOMAL),
+    (14, "pink", "long", "curly", "braid", STORE),
+    (15, "lilac", "pony", "spiky", "thin", STORE),
+    (16, "ginger", "short", "side", "chin", AD),
+    (17, "mint", "long", "part", "curl", STORE),
+    (18, "white", "buns", "curly", "thin", STORE),
+    (19, "red", "curly", "straight", "long", STORE),
+    (20, "blue", "twin", "spiky", "braid", STORE),
+    (21, "black", "long", "straight", "long", AD3),
 ]
 
 
