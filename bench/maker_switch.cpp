@@ -56,7 +56,8 @@ struct MakingScreen {
     bool ready = false;
     store->InitXml([&ready] { ready = true; });
     for (int i = 0; i < 20 && !ready; ++i) Frame();
-    AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"), Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
+    AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"),
+                          Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
     if (!ready || !SceneManager::LoadSceneImmediate("MakingScene") || !InMakingManager::Instance) {
       ok = false;
       return;
@@ -97,7 +98,7 @@ BENCHMARK_CAPTURE(BM_TabRebuild, EyeLeft, std::string("EyeLeft"))->Unit(benchmar
 // One round: open a tab and pick one of its parts, over several kinds,
 // including a linked hair style and a top with its back piece.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kRound = {
-    {"EyeLeft", {"013002", "013003"}}, {"Mouth", {"017002", "017004"}},  {"HatFront", {"021001", "021002"}},
+    {"EyeLeft", {"013002", "013003"}},  {"Mouth", {"017002", "017004"}},  {"HatFront", {"021001", "021002"}},
     {"TopFront", {"011003", "011002"}}, {"Bottom", {"031001", "031002"}}, {"CatHead", {"012101", "012100"}},
 };
 

@@ -97,8 +97,8 @@ void ItemTypeButtonUI::CreatePoseSelButton(const CharPartPtr& charPart, Action B
   SetButtonClick(std::move(ButtonClickCallBack));
 }
 
-void ItemTypeButtonUI::CreateItemPartButton(FriendType friendType, const ItemPart& itemPart,
-                                            Action IfNotHaveCallBack, Action ButtonClickCallBack) {
+void ItemTypeButtonUI::CreateItemPartButton(FriendType friendType, const ItemPart& itemPart, Action IfNotHaveCallBack,
+                                            Action ButtonClickCallBack) {
   switch (friendType) {
     case FriendType::BG:
       UnsetButtonImage();

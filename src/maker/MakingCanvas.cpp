@@ -164,7 +164,8 @@ void MakingCanvas::CreateEachPartButton(const std::string& nowButtonMenu) {
       storeQ.push_back(part);
     }
   }
-  for (const CharPartPtr& part : adQ) AddPartButton(part, true, static_cast<ItemType>(part->itemType), LockedHandler(part));
+  for (const CharPartPtr& part : adQ)
+    AddPartButton(part, true, static_cast<ItemType>(part->itemType), LockedHandler(part));
   for (const CharPartPtr& part : storeQ) AddPartButton(part, true, ItemType::storeItem, LockedHandler(part));
   for (const CharPartPtr& part : specialQ) {
     AddPartButton(part, true, static_cast<ItemType>(part->itemType), LockedHandler(part));
@@ -286,7 +287,8 @@ void MakingCanvas::OnPartClearEvent(KindType removeKind) {
 
 void MakingCanvas::OnHeadClearEvent() {
   XMLManager* store = XMLManager::Instance();
-  if (store && charPartSetting) charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().headInitSeq));
+  if (store && charPartSetting)
+    charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().headInitSeq));
 }
 
 void MakingCanvas::OnBodyClearEvent() {

@@ -14,7 +14,7 @@
 namespace meow {
 namespace {
 
-constexpr std::array<std::string_view, 7> kFriendTypeNames = {"Char", "BG", "Object1", "Object2",
+constexpr std::array<std::string_view, 7> kFriendTypeNames = {"Char",   "BG",     "Object1", "Object2",
                                                               "Animal", "Bubble", "Text"};
 
 }  // namespace

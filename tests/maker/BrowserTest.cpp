@@ -29,7 +29,8 @@ TEST_F(BrowserTest, ATapGoesWhereTheLockStateSaysAtTheMomentOfTheTap) {
   GameObject* object = Prefab::Instantiate("ItemTypeButton");
   auto* button = object->GetComponent<ItemTypeButtonUI>();
   int notOwned = 0, used = 0;
-  button->CreatePartButton(world.Part("Mouth_1"), [&] { ++notOwned; }, [&] { ++used; });
+  button->CreatePartButton(
+      world.Part("Mouth_1"), [&] { ++notOwned; }, [&] { ++used; });
   EXPECT_EQ(object->Name(), MakerWorld::Code("Mouth_1"));
   button->ChangeItemTypeImage(true, ItemType::ad3Item);
   object->GetComponent<Button>()->Press();

@@ -99,8 +99,9 @@ TEST_F(CharPartSettingTest, RemovingAKindTakesItsChainOffFirst) {
   for (const auto& entry : log.Entries()) {
     if (entry.text.starts_with("[CheckRemovePart]") || entry.text == "링크파트가 널") lines.push_back(entry.text);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"[CheckRemovePart] order : HatRear", "[CheckRemovePart] order : BodyAcFront",
-                                             "[CheckRemovePart] order : HatFront", "링크파트가 널"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"[CheckRemovePart] order : HatRear", "[CheckRemovePart] order : BodyAcFront",
+                                      "[CheckRemovePart] order : HatFront", "링크파트가 널"}));
 }
 
 TEST_F(CharPartSettingTest, FaceAccessoriesAreShownTogetherAndClearedTogether) {

@@ -69,7 +69,8 @@ class DressFlowTest : public ::testing::Test {
     store->InitXml([&ready] { ready = true; });
     for (int i = 0; i < 20 && !ready; ++i) Frame();
     ASSERT_TRUE(ready);
-    AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"), Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
+    AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"),
+                          Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
     OpenScreen();
   }
   void TearDown() override {

@@ -122,11 +122,10 @@ void MakerWorld::WriteFiles(const std::vector<TestPart>& parts, const std::vecto
     const LayerTable& layers = LayerTable::Current();
     const int orderValue = layers.OrderValue(*order);
     const int kindValue = layers.KindValue(OrderUtil::OrderToKind(*order));
-    items << "<row item_seq=\"" << Code(part.sprite) << "\" sprite_num=\"" << number << "\" part_kind=\""
-          << kindValue << "\" part_order=\"" << orderValue << "\"/>";
-    positions << "<row item_seq=\"" << Code(part.sprite) << "\" x=\"" << part.x << "\" y=\"" << part.y
-              << "\" link=\"" << (part.link.empty() ? "" : Code(part.link)) << "\" item_type=\"" << part.itemType
-              << "\"/>";
+    items << "<row item_seq=\"" << Code(part.sprite) << "\" sprite_num=\"" << number << "\" part_kind=\"" << kindValue
+          << "\" part_order=\"" << orderValue << "\"/>";
+    positions << "<row item_seq=\"" << Code(part.sprite) << "\" x=\"" << part.x << "\" y=\"" << part.y << "\" link=\""
+              << (part.link.empty() ? "" : Code(part.link)) << "\" item_type=\"" << part.itemType << "\"/>";
   }
   items << "</PartItemData>";
   positions << "</PartItemPosition>";

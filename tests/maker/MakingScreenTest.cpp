@@ -50,7 +50,8 @@ std::map<int, Wear> WearsOnDisk(const MakerWorld& world) {
   std::map<int, Wear> wears;
   for (auto node : doc.select_nodes("/*/MAIN/ITEM_GROUP[@group_seq=0]/WEAR")) {
     Wear wear{node.node().attribute("wear_name").value(), {}};
-    for (pugi::xml_node part : node.node().children("PART")) wear.codes.emplace_back(part.attribute("item_seq").value());
+    for (pugi::xml_node part : node.node().children("PART"))
+      wear.codes.emplace_back(part.attribute("item_seq").value());
     wears[node.node().attribute("wear_seq").as_int()] = wear;
   }
   return wears;
@@ -84,19 +85,18 @@ TEST_F(MakingScreenTest, GridListsOwnedAndFreePartsFirstThenLockedByGroupWithThe
   Open(world);
   world.OpenTab("Glasses");
   // Glasses_1 ad3, _2 store, _3 wheel, _4 free, _5 advert, _6 collection, _7 free.
-  EXPECT_EQ(world.GridNames(),
-            WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3", "Glasses_6"})));
+  EXPECT_EQ(
+      world.GridNames(),
+      WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3", "Glasses_6"})));
 
   struct Look {
     const char* sprite;
     bool ad, store, sp, wheel, deem;
   };
-  for (const Look& look : {Look{"Glasses_4", false, false, false, false, false},
-                           Look{"Glasses_1", false, false, false, false, false},
-                           Look{"Glasses_5", true, false, false, false, true},
-                           Look{"Glasses_2", false, true, false, false, true},
-                           Look{"Glasses_3", false, false, false, true, true},
-                           Look{"Glasses_6", false, false, true, false, true}}) {
+  for (const Look& look :
+       {Look{"Glasses_4", false, false, false, false, false}, Look{"Glasses_1", false, false, false, false, false},
+        Look{"Glasses_5", true, false, false, false, true}, Look{"Glasses_2", false, true, false, false, true},
+        Look{"Glasses_3", false, false, false, true, true}, Look{"Glasses_6", false, false, true, false, true}}) {
     SCOPED_TRACE(look.sprite);
     ItemTypeButtonUI* button = world.GridButton(look.sprite);
     ASSERT_NE(button, nullptr);
@@ -117,8 +117,9 @@ TEST_F(MakingScreenTest, OwnedPartsMoveToTheirOwnedGroupAndAnOwnedStorePartKeeps
     world.Store().AddUserHaveItem("item_seq", MakerWorld::Code(sprite));
   }
   world.OpenTab("Glasses");
-  EXPECT_EQ(world.GridNames(),
-            WithClear(Codes({"Glasses_3", "Glasses_4", "Glasses_7", "Glasses_5", "Glasses_2", "Glasses_1", "Glasses_6"})));
+  EXPECT_EQ(
+      world.GridNames(),
+      WithClear(Codes({"Glasses_3", "Glasses_4", "Glasses_7", "Glasses_5", "Glasses_2", "Glasses_1", "Glasses_6"})));
   ItemTypeButtonUI* store = world.GridButton("Glasses_2");
   EXPECT_TRUE(Shown(store->storeItemLockObj));
   EXPECT_EQ(store->storeItemLockImage->sprite->Name(), "btn_secret_p");
@@ -156,8 +157,9 @@ TEST_F(MakingScreenTest, ThreeAdvertsUnlockTheThreeAdvertPartAndThePiecesSurvive
     EXPECT_EQ(world.Store().CheckAdCount("item_seq", code), advert);
     EXPECT_EQ(world.GridButton("Glasses_1")->isLock, advert < 3);
   }
-  EXPECT_EQ(world.GridNames(),
-            WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3", "Glasses_6"})));
+  EXPECT_EQ(
+      world.GridNames(),
+      WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3", "Glasses_6"})));
   EXPECT_TRUE(world.Store().CheckIsHave("item_seq", code));
   EXPECT_FALSE(world.Store().CheckIsHave("item_seq", MakerWorld::Code("Glasses_5")));
 
@@ -203,8 +205,9 @@ TEST_F(MakingScreenTest, OneAdvertUnlocksAnAdvertPartAndTheOpenTabIsRebuilt) {
   world.AlertYes();
   world.WatchAdvertToTheEnd();
   EXPECT_TRUE(world.Store().CheckIsHave("item_seq", MakerWorld::Code("Glasses_5")));
-  EXPECT_EQ(world.GridNames(),
-            WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_5", "Glasses_1", "Glasses_2", "Glasses_3", "Glasses_6"})));
+  EXPECT_EQ(
+      world.GridNames(),
+      WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_5", "Glasses_1", "Glasses_2", "Glasses_3", "Glasses_6"})));
   EXPECT_FALSE(Shown(world.GridButton("Glasses_5")->adItemLockObj));
 }
 
@@ -216,8 +219,9 @@ TEST_F(MakingScreenTest, ACollectionRewardPartIsHiddenUntilOwnedThenListedFirst)
             WithClear(Codes({"Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3"})));
   world.Store().AddUserHaveItem("item_seq", MakerWorld::Code("Glasses_6"));
   InMakingManager::Instance->MakingSceneRefresh();
-  EXPECT_EQ(world.GridNames(),
-            WithClear(Codes({"Glasses_6", "Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3"})));
+  EXPECT_EQ(
+      world.GridNames(),
+      WithClear(Codes({"Glasses_6", "Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3"})));
 }
 
 TEST_F(MakingScreenTest, APaidTabShowsARedMarkDimmedAndItsTapKeepsThePreviousTab) {

@@ -42,7 +42,8 @@ MakingScreenWorld::MakingScreenWorld(std::vector<TestPart> extraParts, std::vect
   Resources::Clear();
   LayoutLoader::ClearCache();
   WriteUiAtlases();
-  AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"), Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
+  AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"),
+                        Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
   RegisterUiKitComponents();
   Localization::LoadSheet(ReadText(fs::path(MEOW_SOURCE_DIR) / "assets/localization/Localization.csv"));
   Localization::SetLanguage("English");
@@ -64,7 +65,8 @@ void MakingScreenWorld::WriteUiAtlases() {
   // sprite looked up by name in code on the second page.
   std::map<int, std::set<std::string>> pages;
   const std::regex named("AllUIAtlas([01])/([^\"]+)\"");
-  for (const fs::path& file : {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml")}) {
+  for (const fs::path& file :
+       {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml")}) {
     const std::string text = ReadText(Root() / file);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
       pages[std::stoi((*it)[1])].insert((*it)[2]);
