@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -22,8 +23,15 @@ struct WaitSeconds {
 struct WaitRealSeconds {
   float seconds = 0;
 };
+// Waits until `condition` returns true, checked once per frame. The
+// condition is moved to the heap at once and the awaiting routine takes it
+// over: GCC 12 destroys a co_await operand temporary that owns captures
+// twice, so this type must stay trivially destructible. (GCC 12 still never
+// releases the captures of such a temporary lambda; bind a condition that
+// owns resources to a local first.)
 struct WaitUntil {
-  std::function<bool()> condition;
+  explicit WaitUntil(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
+  std::function<bool()>* condition;  // handed over to the routine's wait
 };
 // Handle of a started routine; awaiting one waits until it has ended.
 struct RoutineHandle {
@@ -42,7 +50,10 @@ struct WaitNested {
 struct WaitOther {
   uint64_t id = 0;
 };
-using Wait = std::variant<WaitNone, NextFrame, WaitEndOfFrame, WaitFixedStep, WaitDeadline, WaitUntil,
+struct WaitCondition {
+  std::unique_ptr<std::function<bool()>> condition;
+};
+using Wait = std::variant<WaitNone, NextFrame, WaitEndOfFrame, WaitFixedStep, WaitDeadline, WaitCondition,
                           WaitNested, WaitOther>;
 double ScaledNow();
 double RealNow();
@@ -68,8 +79,8 @@ class Routine {
     void unhandled_exception() { error = std::current_exception(); }
 
     template <class W>
-    auto await_transform(W w) {
-      return Awaiter{this, ToWait(std::move(w))};
+    auto await_transform(W&& w) {
+      return Awaiter{this, ToWait(std::forward<W>(w))};
     }
     auto await_transform(Routine child) {
       return Awaiter{this, detail::WaitNested{child.Release()}};
@@ -79,7 +90,9 @@ class Routine {
     static detail::Wait ToWait(NextFrame w) { return w; }
     static detail::Wait ToWait(WaitEndOfFrame w) { return w; }
     static detail::Wait ToWait(WaitFixedStep w) { return w; }
-    static detail::Wait ToWait(WaitUntil w) { return w; }
+    static detail::Wait ToWait(WaitUntil w) {
+      return detail::WaitCondition{std::unique_ptr<std::function<bool()>>(w.condition)};
+    }
     static detail::Wait ToWait(WaitSeconds w) { return detail::WaitDeadline{detail::ScaledNow() + w.seconds, false}; }
     static detail::Wait ToWait(WaitRealSeconds w) { return detail::WaitDeadline{detail::RealNow() + w.seconds, true}; }
     static detail::Wait ToWait(RoutineHandle h) { return detail::WaitOther{h.id}; }

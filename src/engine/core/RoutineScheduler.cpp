@@ -71,8 +71,8 @@ bool RoutineScheduler::Ready(const State& state, Phase phase) const {
         } else if constexpr (std::is_same_v<W, detail::WaitDeadline>) {
           double now = wait.realTime ? detail::RealNow() : detail::ScaledNow();
           return phase == Phase::Update && laterFrame && now >= wait.until;
-        } else if constexpr (std::is_same_v<W, WaitUntil>) {
-          return phase == Phase::Update && laterFrame && (!wait.condition || wait.condition());
+        } else if constexpr (std::is_same_v<W, detail::WaitCondition>) {
+          return phase == Phase::Update && laterFrame && (!wait.condition || (*wait.condition)());
         } else if constexpr (std::is_same_v<W, detail::WaitOther>) {
           return phase == Phase::Update && !IsRunning(wait.id);
         } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,53 @@ TEST_F(RoutineTest, InactiveBehaviourCannotStartRoutine) {
   EXPECT_FALSE(runner->StartRoutine(runner->Counting(1)));
   EXPECT_TRUE(runner->log.empty());
 }
+
+}  // namespace
+}  // namespace meow
+
+namespace meow {
+namespace {
+
+class SharedWaiter : public Behaviour {
+ public:
+  bool finished = false;
+  std::weak_ptr<int> shared;
+
+  // The condition owns a capture and is a temporary of the co_await.
+  Routine WaitOnTemporary() {
+    auto value = std::make_shared<int>(0);
+    shared = value;
+    co_await WaitUntil{[value] { return *value == 1; }};
+    finished = true;
+  }
+  Routine WaitOnLocal() {
+    auto value = std::make_shared<int>(0);
+    shared = value;
+    WaitUntil wait{[value] { return *value == 1; }};
+    co_await wait;
+    finished = true;
+  }
+};
+
+class RoutineCaptureTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RoutineCaptureTest, WaitUntilWithOwningCaptureSurvivesTheSuspension) {
+  const bool temporary = GetParam();
+  Engine engine;
+  auto* waiter = GameObject::Create("w")->AddComponent<SharedWaiter>();
+  waiter->StartRoutine(temporary ? waiter->WaitOnTemporary() : waiter->WaitOnLocal());
+  for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60);
+  ASSERT_FALSE(waiter->shared.expired());
+  *waiter->shared.lock() = 1;
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(waiter->finished);
+  // GCC 12 keeps the captures of a co_await operand temporary alive; a local
+  // condition is released with the wait.
+  if (!temporary) EXPECT_TRUE(waiter->shared.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RoutineCaptureTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Temporary" : "Local"; });
 
 }  // namespace
 }  // namespace meow
