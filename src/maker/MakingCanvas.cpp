@@ -43,12 +43,16 @@ bool Owns(const CharPart& part) {
 
 }  // namespace
 
-void MakingCanvas::Start() {
-  Log::Info("MakingCanvas Awake Log");
+void MakingCanvas::Awake() {
+  // Ready before the first grid is built, whichever Start runs first.
   if (XMLManager* store = XMLManager::Instance()) collectionSetsDic_ = store->LoadAllCollections();
   if (multiInfo) {
     if (auto* note = multiInfo->GetComponentInChildren<Text>(true)) note->SetText(Localization::Get(kMultiInfoKey));
   }
+}
+
+void MakingCanvas::Start() {
+  Log::Info("MakingCanvas Awake Log");
   StartRoutine(SetDontTouch());
   Ref<MakingCanvas> self(this);
   if (InGameManager* game = InGameManager::Instance) {

@@ -78,6 +78,7 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   void OnTabMenuClick(const std::string& nowButtonMenu, const std::string& menuSeq) override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

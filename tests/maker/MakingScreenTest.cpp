@@ -224,6 +224,12 @@ TEST_F(MakingScreenTest, ACollectionRewardPartIsHiddenUntilOwnedThenListedFirst)
       WithClear(Codes({"Glasses_6", "Glasses_4", "Glasses_7", "Glasses_1", "Glasses_5", "Glasses_2", "Glasses_3"})));
 }
 
+TEST_F(MakingScreenTest, ACollectionRewardOnTheFirstTabIsHiddenFromTheFirstGrid) {
+  MakingScreenWorld world({{"CatLower_101", 540, 1500, "", "3"}}, {}, "CatLower_101");
+  Open(world);
+  EXPECT_EQ(world.GridNames(), WithClear(Codes({"CatLower_100"})));
+}
+
 TEST_F(MakingScreenTest, APaidTabShowsARedMarkDimmedAndItsTapKeepsThePreviousTab) {
   const std::string glasses = "022";
   MakingScreenWorld world({}, {glasses});
