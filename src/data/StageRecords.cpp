@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/XmlValue.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kTrAttributes = {"tr_seq", "used_seq",  "position_x", "position_y",
                                                            "scale",  "tr_order", "is_reversed"};
+
+// Non-finite floats would be written as text no reader accepts.
+bool Finite(const CharTr& tr) {
+  return std::isfinite(tr.position.x) && std::isfinite(tr.position.y) && std::isfinite(tr.scale);
+}
 
 void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
   pugi::xml_attribute attribute = node.attribute(name);
@@ -61,6 +67,10 @@ bool StageRecords::CreateOneMAINGROUPTr(const SeqKey& groupSeq, const SeqKey& tr
                                         const CharTr& charTr) {
   pugi::xml_node list = TrList(nodeMAIN, groupSeq);
   if (!list) return false;
+  if (!Finite(charTr)) {
+    Log::Error("XMLManager: transform record " + trSeq.Text() + " has a non-finite value; not stored");
+    return false;
+  }
   pugi::xml_node tr = list.append_child("TR");
   tr.append_attribute("tr_seq").set_value(trSeq.Text().c_str());
   tr.append_attribute("used_seq").set_value(useqSeq.Text().c_str());
@@ -99,6 +109,10 @@ bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey
 
 bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
                                             float value) {
+  if (!std::isfinite(value)) {
+    Log::Error("XMLManager: non-finite " + std::string(att) + " for transform record " + trSeq.Text() + "; not stored");
+    return false;
+  }
   return SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, std::string_view(XmlValue::FloatText(value)));
 }
 

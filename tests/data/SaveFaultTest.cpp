@@ -70,9 +70,12 @@ TEST_F(SaveFaultTest, KilledWhileSavingEveryFileStillLoads) {
   int lastCoins = 0;
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(pipeFds[0]);
       DataStore store;
       if (!DataTestEnv::Start(store)) _exit(3);
       for (int i = 0;; ++i) {
@@ -81,9 +84,17 @@ TEST_F(SaveFaultTest, KilledWhileSavingEveryFileStillLoads) {
         CharTr tr("", "", Vec3(0.1f * static_cast<float>(i), 2, 0), 1.5f, i, i % 2 == 0);
         if (!store.CreateOneMAINGROUPTr(2, i, 1, tr)) _exit(6);
         if (i % 7 == 0 && !store.SaveMainToSlotXML(i % 3)) _exit(7);
+        if (i == 0 && write(pipeFds[1], "s", 1) != 1) _exit(8);  // one round of saves is done
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
+    close(pipeFds[1]);
+    // Odd rounds kill at any moment, start-up included; even ones only once saves have begun.
+    char signal = 0;
+    if (round % 2 == 0) {
+      ASSERT_EQ(read(pipeFds[0], &signal, 1), 1);
+    }
+    close(pipeFds[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -103,7 +114,7 @@ TEST_F(SaveFaultTest, KilledWhileSavingEveryFileStillLoads) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left over: " << entry.path();
     }
   }
-  EXPECT_GT(lastCoins, 0);
+  EXPECT_GE(lastCoins, 20);  // every even round completed at least one save
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ TEST_F(StageRecordsTest, FloatsAreWrittenFixedAndReadBackExactly) {
   }
 }
 
+TEST_F(StageRecordsTest, NonFiniteFloatsAreRefusedSoTheGroupStaysReadable) {
+  Place(3, 1, 1);
+  LogCapture log;
+  EXPECT_FALSE(store.SetOneMAINGROUPTrByTrSeq(3, 1, "scale", std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FALSE(store.SetOneMAINGROUPTrByTrSeq(3, 1, "position_y", std::numeric_limits<float>::infinity()));
+  EXPECT_FALSE(store.CreateOneMAINGROUPTr(3, 2, 1, CharTr("", "", Vec3(std::nanf(""), 0, 0), 1, 0, false)));
+  ASSERT_TRUE(Restart().LoadAllMAINGROUPTr(3));
+  ASSERT_EQ(restarted->listMAIN_ObjTr.size(), 1u);
+  EXPECT_EQ(restarted->listMAIN_ObjTr[0].scale, 1.25f);
+}
+
 TEST_F(StageRecordsTest, OneAttributeAtATime) {
   Place(4, 7, 1);
   ASSERT_TRUE(store.SetOneMAINGROUPTrByTrSeq(4, "7", "is_reversed", false));
