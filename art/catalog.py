@@ -73,12 +73,16 @@ _FACE_VIEWS = {"EyeLeft": (540, 812, 320), "EyeRight": (540, 812, 320), "Eyebrow
                "Glasses": (540, 812, 360), "Cheek": (540, 862, 320), "Mouth": (540, 872, 240),
                "FaceAcFront": (540, 840, 420), "EarrightFront": (540, 668, 420), "EarleftFront": (540, 668, 420),
                "EarrightRear": (540, 668, 420), "EarleftRear": (540, 668, 420)}
+# Small pairs worn far apart show one of the pair, framed close.
+_CLOSE_VIEWS = {"Gloves": (414, 1096, 130)}
 _ON_HEAD = {"HatFront", "HatRear", "BodyAcFront", "EarrightFront", "EarleftFront", "EarrightRear", "EarleftRear",
             "FaceAcRear"}
 
 
 def icon_context(part):
     """(svg drawn behind the part, (cx, cy, size) view or None) for a part's icon."""
+    if part.order in _CLOSE_VIEWS:
+        return "", _CLOSE_VIEWS[part.order]
     if part.order not in _FACE_VIEWS and part.order not in _ON_HEAD:
         return "", None
     return _ghost_head(), _FACE_VIEWS.get(part.order)

@@ -188,7 +188,8 @@ def objects2():
         13: (circle(120, 120, 60, c["yellow"]) + "".join(path(f"M {120 + 74 * dx} {120 + 74 * dy} L {120 + 100 * dx} {120 + 100 * dy}", stroke=c["orange"], width=10)
                                                            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
              + circle(100, 112, 7, INK, stroke="none") + circle(140, 112, 7, INK, stroke="none"), 240, 240),
-        14: (path("M 150 30 A 90 90 0 1 0 150 210 A 70 70 0 1 1 150 30 Z", fill="#fff0a8") + circle(100, 120, 6, INK, stroke="none"), 220, 240),
+        14: (path("M 140 30 A 90 90 0 1 0 140 210 A 110 110 0 0 1 140 30 Z", fill="#fff0a8") + circle(84, 116, 6, INK, stroke="none")
+             + path("M 76 140 Q 86 148 96 140", width=4) + ellipse(70, 130, 8, 5, PINK, stroke="none"), 220, 240),
         15: (path("M 30 130 Q 140 0 250 130 Q 222 110 195 130 Q 168 110 140 130 Q 112 110 85 130 Q 58 110 30 130 Z", fill=c["lilac"])
              + path("M 140 130 L 140 250 Q 140 270 120 266", stroke=INK, width=8), 280, 280),
         16: (rect(50, 80, 130, 140, 24, WHITE) + path("M 180 110 C 230 110 230 180 180 180", stroke=INK, width=12) + ellipse(115, 86, 60, 14, "#8a5a3c", stroke="none")
