@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MakingScreenWorld.h"
+#include "data/AtlasInfo.h"
 #include "engine/layout/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "maker/ChildSpriteToggleUI.h"
 #include "maker/SimpleObjectPool.h"
+#include "maker/charPartUI.h"
 
 namespace meow::test {
 namespace {
@@ -75,6 +78,18 @@ TEST_F(BrowserTest, HighlightMovesBetweenTabsAndTheSameIndexChangesNothing) {
   strip->SetImageToggle(2);
   EXPECT_EQ(strip->childImages[2]->sprite->Name(), "tab_EyeRight_n");
   EXPECT_EQ(strip->childImages[1]->sprite->Name(), "tab_EyeLeft_n");
+}
+
+TEST_F(BrowserTest, AThumbnailPartImageSizesItselfToItsSprite) {
+  GameObject* object = GameObject::Create("Part");
+  object->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+  auto* image = object->AddComponent<Image>();
+  image->sprite = AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, "btn_remove_n");
+  ASSERT_NE(image->sprite, nullptr);
+  auto* part = object->AddComponent<charPartUI>();
+  world.Frame();
+  EXPECT_EQ(part->overrideSprite, image->sprite);
+  EXPECT_EQ(dynamic_cast<RectTransform*>(object->GetTransform())->Size(), image->sprite->PixelSize());
 }
 
 }  // namespace
