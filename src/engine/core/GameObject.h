@@ -157,6 +157,11 @@ class GameObject : public Object {
 
 namespace meow {
 template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
 T* GameObject::FindObjectOfType() {
   for (Scene* scene : Scene::Loaded()) {
     for (GameObject* root : scene->RootObjects()) {

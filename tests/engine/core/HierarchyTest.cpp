@@ -29,6 +29,14 @@ TEST_F(HierarchyTest, FindByPathNameAndTag) {
   EXPECT_EQ(SceneManager::FindByPath("Canvas/Nope"), nullptr);
 }
 
+TEST_F(HierarchyTest, ComponentsFindTheirSiblings) {
+  struct Marker : Component {};
+  GameObject* go = GameObject::Create("a");
+  auto* marker = go->AddComponent<Marker>();
+  EXPECT_EQ(go->GetTransform()->GetComponent<Marker>(), marker);
+  EXPECT_EQ(marker->GetComponent<Transform>(), go->GetTransform());
+}
+
 TEST_F(HierarchyTest, SiblingOrderOperations) {
   GameObject* root = GameObject::Create("root");
   Transform* t = root->GetTransform();
