@@ -7,6 +7,7 @@
 #include "cloud/CloudManager.h"
 #include "data/AtlasLoader.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/layout/FieldSetters.h"
 #include "engine/layout/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,20 +21,6 @@
 
 namespace meow {
 namespace {
-
-// A field naming an object whose component of type C is kept in `member`.
-template <class Owner, class C>
-auto ComponentField(Ref<C> Owner::*member) {
-  return [member](Owner& owner, const FieldValue& value) {
-    Ref<Owner> self(&owner);
-    const std::string path = value.String();
-    value.ObjectRef([self, member, path](GameObject* target) {
-      C* component = target->GetComponent<C>();
-      if (!component) throw LayoutError("no such component on \"" + path + "\"");
-      if (self) (*self.Get()).*member = component;
-    });
-  };
-}
 
 // Space-separated template names, "-" for an unused effect number.
 std::vector<InGameManager::EffectTemplate> EffectTemplates(const FieldValue& value) {
@@ -59,14 +46,14 @@ void RegisterGameComponents() {
       .Field("getDailyReward", [](InGameManager& g, const FieldValue& v) { g.getDailyReward = v.Bool(); })
       .Field("effectTemplates", [](InGameManager& g, const FieldValue& v) { g.effectTemplates = EffectTemplates(v); });
   ComponentType<IntroManager>("IntroManager")
-      .Field("introCanvas", ComponentField(&IntroManager::introCanvas))
-      .Field("alertView", ComponentField(&IntroManager::alertView));
+      .Field("introCanvas", fields::Ref(&IntroManager::introCanvas))
+      .Field("alertView", fields::Ref(&IntroManager::alertView));
   ComponentType<IntroCanvas>("IntroCanvas")
-      .Field("StartButton", ComponentField(&IntroCanvas::StartButton))
-      .Field("StartButtonBackImg", ComponentField(&IntroCanvas::StartButtonBackImg))
-      .Field("alertView", ComponentField(&IntroCanvas::alertView))
-      .Field("atlasLoader", ComponentField(&IntroCanvas::atlasLoader))
-      .Field("startText", ComponentField(&IntroCanvas::startText))
+      .Field("StartButton", fields::Ref(&IntroCanvas::StartButton))
+      .Field("StartButtonBackImg", fields::Ref(&IntroCanvas::StartButtonBackImg))
+      .Field("alertView", fields::Ref(&IntroCanvas::alertView))
+      .Field("atlasLoader", fields::Ref(&IntroCanvas::atlasLoader))
+      .Field("startText", fields::Ref(&IntroCanvas::startText))
       .Field("loadingPanel",
              [](IntroCanvas& c, const FieldValue& v) {
                Ref<IntroCanvas> self(&c);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/layout/FieldSetters.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
 #include "ui/SetUIAnimator.h"
@@ -13,49 +14,26 @@ namespace meow {
 
 namespace {
 
-// Field setter for a reference to another object of the file, or to a
-// component of type C on it.
-template <class T, class C>
-auto RefField(Ref<C> T::*member) {
-  return [member](T& owner, const FieldValue& value) {
-    Ref<T> self(&owner);
-    const std::string path = value.String();
-    value.ObjectRef([self, member, path](GameObject* object) {
-      if (!self) return;
-      if (!object) throw LayoutError("no object at '" + path + "'");
-      if constexpr (std::is_same_v<C, GameObject>) {
-        self.Get()->*member = object;
-      } else if constexpr (std::is_same_v<C, Transform>) {
-        self.Get()->*member = object->GetTransform();
-      } else {
-        C* component = object->GetComponent<C>();
-        if (!component) throw LayoutError("'" + path + "' lacks the component the field needs");
-        self.Get()->*member = component;
-      }
-    });
-  };
-}
-
 void RegisterAlertView() {
   ComponentType<AlertView>("AlertView")
-      .Field("goPanel", RefField(&AlertView::goPanel))
-      .Field("nomalTextPosition", RefField(&AlertView::nomalTextPosition))
-      .Field("okTextPosition", RefField(&AlertView::okTextPosition))
-      .Field("inputTextPosition", RefField(&AlertView::inputTextPosition))
-      .Field("imageTextPosition", RefField(&AlertView::imageTextPosition))
-      .Field("imagePosition", RefField(&AlertView::imagePosition))
-      .Field("imagePositionWithButton", RefField(&AlertView::imagePositionWithButton))
-      .Field("thisText", RefField(&AlertView::thisText))
-      .Field("inputField", RefField(&AlertView::inputField))
-      .Field("okButton", RefField(&AlertView::okButton))
-      .Field("noButton", RefField(&AlertView::noButton))
-      .Field("okButtonText", RefField(&AlertView::okButtonText))
-      .Field("noButtonText", RefField(&AlertView::noButtonText))
-      .Field("chkButtonText", RefField(&AlertView::chkButtonText))
-      .Field("BackImgObj", RefField(&AlertView::BackImgObj))
-      .Field("ItemImg", RefField(&AlertView::ItemImg))
-      .Field("checkObj", RefField(&AlertView::checkObj))
-      .Field("oknoObj", RefField(&AlertView::oknoObj))
+      .Field("goPanel", fields::Ref(&AlertView::goPanel))
+      .Field("nomalTextPosition", fields::Ref(&AlertView::nomalTextPosition))
+      .Field("okTextPosition", fields::Ref(&AlertView::okTextPosition))
+      .Field("inputTextPosition", fields::Ref(&AlertView::inputTextPosition))
+      .Field("imageTextPosition", fields::Ref(&AlertView::imageTextPosition))
+      .Field("imagePosition", fields::Ref(&AlertView::imagePosition))
+      .Field("imagePositionWithButton", fields::Ref(&AlertView::imagePositionWithButton))
+      .Field("thisText", fields::Ref(&AlertView::thisText))
+      .Field("inputField", fields::Ref(&AlertView::inputField))
+      .Field("okButton", fields::Ref(&AlertView::okButton))
+      .Field("noButton", fields::Ref(&AlertView::noButton))
+      .Field("okButtonText", fields::Ref(&AlertView::okButtonText))
+      .Field("noButtonText", fields::Ref(&AlertView::noButtonText))
+      .Field("chkButtonText", fields::Ref(&AlertView::chkButtonText))
+      .Field("BackImgObj", fields::Ref(&AlertView::BackImgObj))
+      .Field("ItemImg", fields::Ref(&AlertView::ItemImg))
+      .Field("checkObj", fields::Ref(&AlertView::checkObj))
+      .Field("oknoObj", fields::Ref(&AlertView::oknoObj))
       .Method("OnPressOKButton", &AlertView::OnPressOKButton)
       .Method("OnPressCancelButton", &AlertView::OnPressCancelButton)
       .Method("OnCheckButtonClick", &AlertView::OnCheckButtonClick)
@@ -63,7 +41,7 @@ void RegisterAlertView() {
 }
 
 void RegisterToast() {
-  ComponentType<SAlertViewUI>("SAlertViewUI").Field("thisText", RefField(&SAlertViewUI::thisText));
+  ComponentType<SAlertViewUI>("SAlertViewUI").Field("thisText", fields::Ref(&SAlertViewUI::thisText));
 }
 
 // "trigger:Pulse|Wiggle:duration:amount", several separated by spaces.
