@@ -172,7 +172,50 @@ expect-text Canvas/Panel/NameField 나비
 wait 0.5s
 capture demo-end.png
 )";
-  if (!introScene.empty()) script += "scene " + introScene + "\nwait 1s\ncapture intro.png\n";
+  if (introScene.empty()) return script;
+  // Then the game itself: start, dress the cat, look at it.
+  script += "scene " + introScene + R"(
+wait 1.2s
+capture intro.png
+tap Canvas/StartButton
+wait 1s
+wait 4s
+tap DesktopAdCard/CloseButton
+wait 10
+capture making.png
+tap Canvas/BottomPanel/Tabs/Viewport/Content/EyeLeft
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/013002
+wait 2
+tap Canvas/BottomPanel/Tabs/Viewport/Content/EyeRight
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/014002
+wait 2
+tap Canvas/BottomPanel/Tabs/Viewport/Content/Mouth
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/017002
+wait 2
+tap Canvas/BottomPanel/Tabs/Viewport/Content/Cheek
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/016001
+wait 2
+drag Canvas/BottomPanel/Tabs/Viewport/Content/Cheek -500 0 20
+wait 30
+tap Canvas/BottomPanel/Tabs/Viewport/Content/HatFront
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/021001
+wait 2
+drag Canvas/BottomPanel/Tabs/Viewport/Content/HatFront -800 0 20
+wait 30
+drag Canvas/BottomPanel/Tabs/Viewport/Content/EarleftRear -800 0 20
+wait 30
+tap Canvas/BottomPanel/Tabs/Viewport/Content/TopFront
+wait 2
+tap Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/011003
+wait 2
+wait 10
+capture dressed.png
+)";
   return script;
 }
 

@@ -17,7 +17,7 @@ class DemoScene {
 
   static void Register();
   static bool Build(Scene& scene);
-  // With `introScene`, the walk ends with a look at the game's first screen.
+X
   static std::string Script(const std::string& introScene = {});
 };
 
