@@ -17,7 +17,7 @@ class DemoScene {
 
   static void Register();
   static bool Build(Scene& scene);
-X
+  // With `introScene`, the walk goes on into the game: start, dress a cat.
   static std::string Script(const std::string& introScene = {});
 };
 
