@@ -96,6 +96,10 @@ void AudioManager::Awake() {
   source->SetVolume(Preferences::HasKey(BgMusicVolKey) ? SafeVolume(Preferences::GetFloat(BgMusicVolKey))
                                                        : _musicVolume);
   source->SetMute(!_musicOn);
+  // The mixer starts at its own level; left alone, the first drift check
+  // would read that back and replace the player's stored volumes.
+  SetMixerLevel(_musicMixerGroup, _volumeOfMusicMixer, _musicVolume);
+  SetMixerLevel(_soundFxMixerGroup, _volumeOfSFXMixer, _soundFxVolume);
 
   if (!GetGameObject()->Parent()) GameObject::DontDestroyOnLoad(GetGameObject());
 }

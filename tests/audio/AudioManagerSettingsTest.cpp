@@ -112,6 +112,31 @@ TEST_F(SettingsTest, VolumesAreClampedAndMirroredToTheMixerInDecibels) {
   EXPECT_NEAR(m->MusicSource()->Volume(), 0.4f, 1e-5);
 }
 
+// The mixer starts at its own level (0 dB reads back as 0.8); the stored
+// volumes must win over it, start after start.
+TEST_F(SettingsTest, StoredVolumesSurviveAStartWithAMixer) {
+  Preferences::SetFloat("BGMVol", 0.3f);
+  Preferences::SetFloat("SFXVol", 0.6f);
+  auto mixer = AudioMixer::Create("Test");
+  auto music = mixer->AddGroup("Music");
+  auto sfx = mixer->AddGroup("SFX");
+  mixer->ExposeParameter("MusicVol", music);
+  mixer->ExposeParameter("SfxVol", sfx);
+  AudioManager* m = CreateManager([&](AudioManager& a) {
+    a._musicMixerGroup = music;
+    a._volumeOfMusicMixer = "MusicVol";
+    a._soundFxMixerGroup = sfx;
+    a._volumeOfSFXMixer = "SfxVol";
+  });
+  Frames(3);
+  EXPECT_FLOAT_EQ(m->MusicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(m->SoundVolume(), 0.6f);
+  EXPECT_NEAR(*mixer->GetFloat("MusicVol"), -50, 1e-4);
+  m->SaveAllPreferences();
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("BGMVol"), 0.3f);
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("SFXVol"), 0.6f);
+}
+
 TEST_F(SettingsTest, UnknownMixerParameterIsLoggedAndIgnored) {
   auto mixer = AudioMixer::Create("Test");
   auto music = mixer->AddGroup("Music");
