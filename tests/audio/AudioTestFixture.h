@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -53,10 +55,7 @@ class AudioTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60;
 
   AudioTest() {
-    const std::string pattern = (std::filesystem::temp_directory_path() / "meow-audio-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    root = mkdtemp(buffer.data());
+    root = tempDir.Path();
     std::filesystem::create_directories(root / "data");
     std::filesystem::create_directories(root / "assets" / "Resources");
     Paths::SetPersistentDataPath(root / "data");
@@ -67,11 +66,7 @@ class AudioTest : public ::testing::Test {
     engine = std::make_unique<Engine>();
     engine->AddHook(Engine::Hook::Animate, [] { AudioDevice::Advance(Time::DeltaTime()); });
   }
-  ~AudioTest() override {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
+  ~AudioTest() override { engine.reset(); }
 
   // The manager with scene values applied before it wakes, as a layout file does.
   template <class Setup>
@@ -89,6 +84,7 @@ class AudioTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Step(kFrame);
   }
 
+  TempDir tempDir{"meow-audio"};
   std::filesystem::path root;
   std::unique_ptr<Engine> engine;
 };

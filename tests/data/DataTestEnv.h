@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +24,7 @@ namespace fs = std::filesystem;
 class DataTestEnv {
  public:
   DataTestEnv() {
-    std::string pattern = (fs::temp_directory_path() / "meow-data-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    rootPath = pattern;
+    rootPath = tempDir.Path();
     fs::create_directories(Assets() / "xml");
     fs::create_directories(Assets() / "data");
     fs::create_directories(Persistent());
@@ -40,10 +40,6 @@ class DataTestEnv {
     Paths::SetPersistentDataPath(Persistent());
     Preferences::DeleteAll();
     LayerManager::LoadPackagedTable();
-  }
-  ~DataTestEnv() {
-    std::error_code error;
-    fs::remove_all(rootPath, error);
   }
   DataTestEnv(const DataTestEnv&) = delete;
   DataTestEnv& operator=(const DataTestEnv&) = delete;
@@ -79,6 +75,7 @@ class DataTestEnv {
   static void MarkStarted() { Preferences::SetInt("IsNew", 1); }
 
  private:
+  TempDir tempDir{"meow-data"};
   fs::path rootPath;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,9 +84,7 @@ class GameRun {
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
-    std::string pattern = (fs::temp_directory_path() / "meow-startup-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    data = pattern;
+    data = tempDir.Path();
     Paths::SetAssetsPath(fs::path(MEOW_BINARY_DIR) / "assets");
     Paths::SetPersistentDataPath(data);
     Preferences::DeleteAll();
@@ -94,11 +94,7 @@ class StartupTest : public ::testing::Test {
     unsetenv("LC_MESSAGES");
     setenv("LANG", "en_US.UTF-8", 1);
   }
-  ~StartupTest() override {
-    Clock::UseSystemClock();
-    std::error_code ec;
-    fs::remove_all(data, ec);
-  }
+  ~StartupTest() override { Clock::UseSystemClock(); }
   fs::path Working(const std::string& name) const { return data / "XML" / (name + ".xml"); }
 
   // Runs one start up to the making screen; false if it did not get there.
@@ -112,6 +108,7 @@ class StartupTest : public ::testing::Test {
     return GameRun::MakingShown();
   }
 
+  TempDir tempDir{"meow-startup"};
   fs::path data;
 };
 

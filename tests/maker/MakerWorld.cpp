@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "data/LayerTable.h"
@@ -79,9 +78,7 @@ std::vector<TestPart> MakerWorld::DefaultParts() {
 
 MakerWorld::MakerWorld(std::vector<TestPart> extraParts, std::vector<std::string> paidTabs,
                        std::string collectionReward) {
-  static std::mt19937_64 random{std::random_device{}()};
-  root_ = fs::temp_directory_path() / ("meow-maker-" + std::to_string(random()));
-  fs::create_directories(root_);
+  root_ = tempDir_.Path();
   Paths::SetAssetsPath(root_ / "assets");
   Paths::SetPersistentDataPath(root_ / "data");
   Preferences::DeleteAll();
@@ -97,11 +94,6 @@ MakerWorld::MakerWorld(std::vector<TestPart> extraParts, std::vector<std::string
   parts.insert(parts.end(), extraParts.begin(), extraParts.end());
   WriteFiles(parts, paidTabs, collectionReward);
   StartStore();
-}
-
-MakerWorld::~MakerWorld() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
 }
 
 std::string MakerWorld::Code(const std::string& sprite) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,7 +32,6 @@ class MakerWorld {
   // sprite of the reward part of collection 0 (none when empty).
   explicit MakerWorld(std::vector<TestPart> extraParts = {}, std::vector<std::string> paidTabs = {},
                       std::string collectionReward = {});
-  ~MakerWorld();
 
   // The default catalog: five defaults, a three-member hair chain, linked tops,
   // face accessories and one part of every item type under Glasses.
@@ -56,6 +57,7 @@ class MakerWorld {
                   const std::string& collectionReward);
   void StartStore();
 
+  TempDir tempDir_{"meow-maker"};
   std::filesystem::path root_;
   Engine engine_;
   XMLManager* store_ = nullptr;

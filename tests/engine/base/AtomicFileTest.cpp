@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
 

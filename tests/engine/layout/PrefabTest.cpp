@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "../base/TempDir.h"
+#include "support/TempDir.h"
 #include "LayoutTestTypes.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/Paths.h"
