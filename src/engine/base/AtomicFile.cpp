@@ -2,12 +2,12 @@
 
 #include "engine/base/Log.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace meow {
@@ -15,142 +15,130 @@ namespace {
 
 namespace fs = std::filesystem;
 
-AtomicFile::FaultInjector& Injector()
-{
-    static AtomicFile::FaultInjector injector;
-    return injector;
+AtomicFile::FaultInjector& Injector() {
+  static AtomicFile::FaultInjector injector;
+  return injector;
 }
 
-bool Injected(AtomicFile::Step step)
-{
-    if (Injector() && Injector()(step)) {
-        errno = EIO;
-        return true;
+bool Injected(AtomicFile::Step step) {
+  if (Injector() && Injector()(step)) {
+    errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+bool WriteStep(int fd, std::string_view bytes) {
+  if (Injector() && Injector()(AtomicFile::Step::Write)) {
+    // Behave like a disk that fills up half way.
+    WriteFully(fd, bytes.substr(0, bytes.size() / 2));
+    errno = ENOSPC;
     return false;
+  }
+  return WriteFully(fd, bytes);
 }
 
-bool WriteFully(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
+void Fail(AtomicFile::Step step, const fs::path& path, int error) {
+  std::string message = "AtomicFile: ";
+  message += AtomicFile::StepName(step);
+  message += " failed for ";
+  message += path.string();
+  message += ": ";
+  message += std::strerror(error);
+  Log::Error(message);
 }
 
-bool WriteStep(int fd, std::string_view bytes)
-{
-    if (Injector() && Injector()(AtomicFile::Step::Write)) {
-        // Behave like a disk that fills up half way.
-        WriteFully(fd, bytes.substr(0, bytes.size() / 2));
-        errno = ENOSPC;
-        return false;
-    }
-    return WriteFully(fd, bytes);
-}
+}  // namespace
 
-void Fail(AtomicFile::Step step, const fs::path& path, int error)
-{
-    std::string message = "AtomicFile: ";
-    message += AtomicFile::StepName(step);
-    message += " failed for ";
-    message += path.string();
-    message += ": ";
-    message += std::strerror(error);
-    Log::Error(message);
-}
+bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string tempName = (folder / ("." + path.filename().string() + ".tmpXXXXXX")).string();
 
-} // namespace
+  int fd = Injected(Step::CreateTemp) ? -1 : ::mkostemp(tempName.data(), O_CLOEXEC);
+  if (fd < 0) {
+    Fail(Step::CreateTemp, path, errno);
+    return false;
+  }
 
-bool AtomicFile::Write(const fs::path& path, std::string_view bytes)
-{
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string tempName = (folder / ("." + path.filename().string() + ".tmpXXXXXX")).string();
-
-    int fd = Injected(Step::CreateTemp) ? -1 : ::mkostemp(tempName.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Fail(Step::CreateTemp, path, errno);
-        return false;
-    }
-
-    auto abandon = [&](Step step) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(tempName.c_str());
-        Fail(step, path, error);
-        return false;
-    };
-
-    if (!WriteStep(fd, bytes))
-        return abandon(Step::Write);
-    if (Injected(Step::SyncFile) || ::fsync(fd) != 0)
-        return abandon(Step::SyncFile);
-    if (::close(std::exchange(fd, -1)) != 0 || Injected(Step::CloseFile))
-        return abandon(Step::CloseFile);
-    if (Injected(Step::Rename) || ::rename(tempName.c_str(), path.c_str()) != 0)
-        return abandon(Step::Rename);
-
-    const int folderFd = Injected(Step::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
+  auto abandon = [&](Step step) {
     const int error = errno;
-    if (folderFd >= 0)
-        ::close(folderFd);
-    if (!synced) {
-        Fail(Step::SyncFolder, path, error);
-        return false;
-    }
-    return true;
+    if (fd >= 0) ::close(fd);
+    ::unlink(tempName.c_str());
+    Fail(step, path, error);
+    return false;
+  };
+
+  if (!WriteStep(fd, bytes)) return abandon(Step::Write);
+  if (Injected(Step::SyncFile) || ::fsync(fd) != 0) return abandon(Step::SyncFile);
+  if (::close(std::exchange(fd, -1)) != 0 || Injected(Step::CloseFile)) return abandon(Step::CloseFile);
+  if (Injected(Step::Rename) || ::rename(tempName.c_str(), path.c_str()) != 0) return abandon(Step::Rename);
+
+  const int folderFd = Injected(Step::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
+  const int error = errno;
+  if (folderFd >= 0) ::close(folderFd);
+  if (!synced) {
+    Fail(Step::SyncFolder, path, error);
+    return false;
+  }
+  return true;
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const fs::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
+std::optional<std::string> AtomicFile::ReadAll(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return bytes;
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 void AtomicFile::SetFaultInjector(FaultInjector injector) { Injector() = std::move(injector); }
 
-std::string_view AtomicFile::StepName(Step step)
-{
-    switch (step) {
-    case Step::CreateTemp: return "create temporary file";
-    case Step::Write: return "write";
-    case Step::SyncFile: return "file sync";
-    case Step::CloseFile: return "close";
-    case Step::Rename: return "rename";
-    case Step::SyncFolder: return "folder sync";
-    }
-    return "unknown step";
+std::string_view AtomicFile::StepName(Step step) {
+  switch (step) {
+    case Step::CreateTemp:
+      return "create temporary file";
+    case Step::Write:
+      return "write";
+    case Step::SyncFile:
+      return "file sync";
+    case Step::CloseFile:
+      return "close";
+    case Step::Rename:
+      return "rename";
+    case Step::SyncFolder:
+      return "folder sync";
+  }
+  return "unknown step";
 }
 
-} // namespace meow
+}  // namespace meow

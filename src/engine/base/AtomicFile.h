@@ -11,22 +11,22 @@ namespace meow {
 // Whole-file writes that never leave a torn file: a temporary file in the same
 // folder is written, flushed to disk and renamed over the target.
 class AtomicFile {
-public:
-    enum class Step { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder };
+ public:
+  enum class Step { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder };
 
-    // Returns true to make the given step fail (tests only).
-    using FaultInjector = std::function<bool(Step)>;
+  // Returns true to make the given step fail (tests only).
+  using FaultInjector = std::function<bool(Step)>;
 
-    AtomicFile() = delete;
+  AtomicFile() = delete;
 
-    // False and an error log on any failure. Before the rename the target is
-    // untouched; a failing folder sync after it leaves the complete new file.
-    // The folder must exist.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes);
-    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+  // False and an error log on any failure. Before the rename the target is
+  // untouched; a failing folder sync after it leaves the complete new file.
+  // The folder must exist.
+  static bool Write(const std::filesystem::path& path, std::string_view bytes);
+  static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
-    static void SetFaultInjector(FaultInjector injector);
-    static std::string_view StepName(Step step);
+  static void SetFaultInjector(FaultInjector injector);
+  static std::string_view StepName(Step step);
 };
 
-} // namespace meow
+}  // namespace meow

@@ -13,4 +13,4 @@ namespace meow {
 // is logged as a warning.
 std::string CompositeFormat(std::string_view format, const std::vector<FormatArg>& args);
 
-} // namespace meow
+}  // namespace meow

@@ -8,19 +8,19 @@ namespace meow {
 // The text table: one row per key, one column per language ("Korean",
 // "English", "Japanese"), loaded from a CSV sheet whose header starts with "key".
 class Localization {
-public:
-    Localization() = delete;
+ public:
+  Localization() = delete;
 
-    // Replaces the table; on false (malformed sheet) the old table stays.
-    static bool LoadSheet(std::string_view csvText);
+  // Replaces the table; on false (malformed sheet) the old table stays.
+  static bool LoadSheet(std::string_view csvText);
 
-    static void SetLanguage(std::string language);
-    static const std::string& Language();
+  static void SetLanguage(std::string language);
+  static const std::string& Language();
 
-    // The text in the current language; an empty or missing cell falls back
-    // to English, then to the key itself, with a warning.
-    static std::string Get(std::string_view key);
-    static bool Has(std::string_view key);
+  // The text in the current language; an empty or missing cell falls back
+  // to English, then to the key itself, with a warning.
+  static std::string Get(std::string_view key);
+  static bool Has(std::string_view key);
 };
 
-} // namespace meow
+}  // namespace meow

@@ -10,20 +10,20 @@ enum class LogLevel { Info, Warning, Error };
 // Process-wide log. Every message goes to each registered sink; the stderr
 // sink is registered from the start under id 0 and may be removed like any other.
 class Log {
-public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    Log() = delete;
+  Log() = delete;
 
-    static void Info(std::string_view text);
-    static void Warning(std::string_view text);
-    static void Error(std::string_view text);
-    static void Write(LogLevel level, std::string_view text);
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+  static void Write(LogLevel level, std::string_view text);
 
-    static int AddSink(Sink sink);
-    static void RemoveSink(int id);
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
 
-    static std::string_view LevelName(LogLevel level);
+  static std::string_view LevelName(LogLevel level);
 };
 
-} // namespace meow
+}  // namespace meow

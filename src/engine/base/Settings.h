@@ -9,14 +9,14 @@ namespace meow {
 // "settings.xml", each overridable by "settings.xml" in the persistent data
 // folder. Both files hold <Settings><Setting key=".." value=".."/>...</Settings>.
 class Settings {
-public:
-    Settings() = delete;
+ public:
+  Settings() = delete;
 
-    // Loaded on first use; Load() reads both files again.
-    static std::string Get(std::string_view key, std::string_view defaultValue = {});
-    static void Load();
+  // Loaded on first use; Load() reads both files again.
+  static std::string Get(std::string_view key, std::string_view defaultValue = {});
+  static void Load();
 
-    static std::string FileName() { return "settings.xml"; }
+  static std::string FileName() { return "settings.xml"; }
 };
 
-} // namespace meow
+}  // namespace meow

@@ -1,9 +1,8 @@
-#include "support/TempDir.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
 
 namespace meow {
 namespace {
@@ -11,61 +10,57 @@ namespace {
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
-    void TearDown() override { AtomicFile::SetFaultInjector(nullptr); }
+ protected:
+  void TearDown() override { AtomicFile::SetFaultInjector(nullptr); }
 
-    size_t FileCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir.Path()), {})); }
+  size_t FileCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir.Path()), {})); }
 
-    test::TempDir dir;
-    fs::path target = dir.Path() / "User.xml";
+  test::TempDir dir;
+  fs::path target = dir.Path() / "User.xml";
 };
 
-TEST_F(AtomicFileTest, WritesAndReadsBackExactBytes)
-{
-    const std::string bytes("first\0line\r\n\xEA\xB3\xA0", 15);
-    ASSERT_TRUE(AtomicFile::Write(target, bytes));
-    EXPECT_EQ(AtomicFile::ReadAll(target), bytes);
-    ASSERT_TRUE(AtomicFile::Write(target, "shorter"));
-    EXPECT_EQ(AtomicFile::ReadAll(target), "shorter");
-    EXPECT_EQ(FileCount(), 1u);
+TEST_F(AtomicFileTest, WritesAndReadsBackExactBytes) {
+  const std::string bytes("first\0line\r\n\xEA\xB3\xA0", 15);
+  ASSERT_TRUE(AtomicFile::Write(target, bytes));
+  EXPECT_EQ(AtomicFile::ReadAll(target), bytes);
+  ASSERT_TRUE(AtomicFile::Write(target, "shorter"));
+  EXPECT_EQ(AtomicFile::ReadAll(target), "shorter");
+  EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, ReadAllOfMissingFileOrFolderIsEmpty)
-{
-    EXPECT_FALSE(AtomicFile::ReadAll(dir.Path() / "missing.xml"));
-    EXPECT_FALSE(AtomicFile::ReadAll(dir.Path()));
+TEST_F(AtomicFileTest, ReadAllOfMissingFileOrFolderIsEmpty) {
+  EXPECT_FALSE(AtomicFile::ReadAll(dir.Path() / "missing.xml"));
+  EXPECT_FALSE(AtomicFile::ReadAll(dir.Path()));
 }
 
-TEST_F(AtomicFileTest, WriteIntoMissingFolderFails)
-{
-    LogCapture log;
-    EXPECT_FALSE(AtomicFile::Write(dir.Path() / "no-such-folder" / "x.xml", "data"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "x.xml"));
+TEST_F(AtomicFileTest, WriteIntoMissingFolderFails) {
+  LogCapture log;
+  EXPECT_FALSE(AtomicFile::Write(dir.Path() / "no-such-folder" / "x.xml", "data"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "x.xml"));
 }
 
 class AtomicFileFaultTest : public AtomicFileTest, public ::testing::WithParamInterface<AtomicFile::Step> {};
 
-TEST_P(AtomicFileFaultTest, FailedStepReportsErrorAndLeavesNoTornFile)
-{
-    const std::string oldBytes = "<old version/>";
-    const std::string newBytes(100000, 'n');
-    ASSERT_TRUE(AtomicFile::Write(target, oldBytes));
+TEST_P(AtomicFileFaultTest, FailedStepReportsErrorAndLeavesNoTornFile) {
+  const std::string oldBytes = "<old version/>";
+  const std::string newBytes(100000, 'n');
+  ASSERT_TRUE(AtomicFile::Write(target, oldBytes));
 
-    const AtomicFile::Step failing = GetParam();
-    AtomicFile::SetFaultInjector([failing](AtomicFile::Step step) { return step == failing; });
-    LogCapture log;
-    EXPECT_FALSE(AtomicFile::Write(target, newBytes));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, AtomicFile::StepName(failing)));
+  const AtomicFile::Step failing = GetParam();
+  AtomicFile::SetFaultInjector([failing](AtomicFile::Step step) { return step == failing; });
+  LogCapture log;
+  EXPECT_FALSE(AtomicFile::Write(target, newBytes));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, AtomicFile::StepName(failing)));
 
-    // Until the rename the old file stays; after it only the folder sync can
-    // fail, and the file is then the complete new one.
-    const std::string& expected = failing == AtomicFile::Step::SyncFolder ? newBytes : oldBytes;
-    EXPECT_EQ(AtomicFile::ReadAll(target), expected);
-    EXPECT_EQ(FileCount(), 1u) << "temporary file left behind";
+  // Until the rename the old file stays; after it only the folder sync can
+  // fail, and the file is then the complete new one.
+  const std::string& expected = failing == AtomicFile::Step::SyncFolder ? newBytes : oldBytes;
+  EXPECT_EQ(AtomicFile::ReadAll(target), expected);
+  EXPECT_EQ(FileCount(), 1u) << "temporary file left behind";
 
-    AtomicFile::SetFaultInjector(nullptr);
-    EXPECT_TRUE(AtomicFile::Write(target, "again"));
-    EXPECT_EQ(AtomicFile::ReadAll(target), "again");
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_TRUE(AtomicFile::Write(target, "again"));
+  EXPECT_EQ(AtomicFile::ReadAll(target), "again");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,
@@ -73,5 +68,5 @@ INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,
                                            AtomicFile::Step::SyncFile, AtomicFile::Step::CloseFile,
                                            AtomicFile::Step::Rename, AtomicFile::Step::SyncFolder));
 
-} // namespace
-} // namespace meow
+}  // namespace
+}  // namespace meow

@@ -1,8 +1,8 @@
-#include "support/TempDir.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Preferences.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,139 +12,128 @@ namespace meow {
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Paths::SetPersistentDataPath(dir.Path() / "data");
-        Preferences::DeleteAll();
-    }
-    void TearDown() override
-    {
-        AtomicFile::SetFaultInjector(nullptr);
-        Preferences::DeleteAll();
-    }
+ protected:
+  void SetUp() override {
+    Paths::SetPersistentDataPath(dir.Path() / "data");
+    Preferences::DeleteAll();
+  }
+  void TearDown() override {
+    AtomicFile::SetFaultInjector(nullptr);
+    Preferences::DeleteAll();
+  }
 
-    // Save, forget everything in memory, read the file again.
-    static void Restart()
-    {
-        ASSERT_TRUE(Preferences::Save());
-        Preferences::DeleteAll();
-        ASSERT_FALSE(Preferences::HasKey("FontColor"));
-        Preferences::Load();
-    }
+  // Save, forget everything in memory, read the file again.
+  static void Restart() {
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::DeleteAll();
+    ASSERT_FALSE(Preferences::HasKey("FontColor"));
+    Preferences::Load();
+  }
 
-    test::TempDir dir;
+  test::TempDir dir;
 };
 
-TEST_F(PreferencesTest, ValuesSurviveRestart)
-{
-    Preferences::SetInt("FontColor", 11);
-    Preferences::SetInt("Min", std::numeric_limits<int>::min());
-    Preferences::SetFloat("BgmVolume", 0.1f);
-    Preferences::SetFloat("Tiny", 1e-7f);
-    Preferences::SetString("SettingLanguage", "Korean");
-    Preferences::SetString("Name", "냥이 \"<&>\"\n\tline\r2");
-    Preferences::SetString("Empty", "");
-    Restart();
+TEST_F(PreferencesTest, ValuesSurviveRestart) {
+  Preferences::SetInt("FontColor", 11);
+  Preferences::SetInt("Min", std::numeric_limits<int>::min());
+  Preferences::SetFloat("BgmVolume", 0.1f);
+  Preferences::SetFloat("Tiny", 1e-7f);
+  Preferences::SetString("SettingLanguage", "Korean");
+  Preferences::SetString("Name", "냥이 \"<&>\"\n\tline\r2");
+  Preferences::SetString("Empty", "");
+  Restart();
 
-    EXPECT_EQ(Preferences::GetInt("FontColor"), 11);
-    EXPECT_EQ(Preferences::GetInt("Min"), std::numeric_limits<int>::min());
-    EXPECT_EQ(Preferences::GetFloat("BgmVolume"), 0.1f);
-    EXPECT_EQ(Preferences::GetFloat("Tiny"), 1e-7f);
-    EXPECT_EQ(Preferences::GetString("SettingLanguage"), "Korean");
-    EXPECT_EQ(Preferences::GetString("Name"), "냥이 \"<&>\"\n\tline\r2");
-    EXPECT_TRUE(Preferences::HasKey("Empty"));
-    EXPECT_EQ(Preferences::GetString("Empty", "default"), "");
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "prefs.xml"));
+  EXPECT_EQ(Preferences::GetInt("FontColor"), 11);
+  EXPECT_EQ(Preferences::GetInt("Min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Preferences::GetFloat("BgmVolume"), 0.1f);
+  EXPECT_EQ(Preferences::GetFloat("Tiny"), 1e-7f);
+  EXPECT_EQ(Preferences::GetString("SettingLanguage"), "Korean");
+  EXPECT_EQ(Preferences::GetString("Name"), "냥이 \"<&>\"\n\tline\r2");
+  EXPECT_TRUE(Preferences::HasKey("Empty"));
+  EXPECT_EQ(Preferences::GetString("Empty", "default"), "");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "prefs.xml"));
 }
 
-TEST_F(PreferencesTest, DefaultsForMissingKeysAndOtherTypes)
-{
-    Preferences::SetString("SettingLanguage", "Japanese");
-    Preferences::SetInt("IsPush", 1);
-    EXPECT_EQ(Preferences::GetInt("Missing", 7), 7);
-    EXPECT_EQ(Preferences::GetString("Missing", "empty"), "empty");
-    EXPECT_EQ(Preferences::GetFloat("Missing", 0.5f), 0.5f);
-    EXPECT_EQ(Preferences::GetInt("SettingLanguage", -1), -1);
-    EXPECT_EQ(Preferences::GetString("IsPush", "none"), "none");
-    EXPECT_EQ(Preferences::GetFloat("IsPush", 2.0f), 2.0f);
+TEST_F(PreferencesTest, DefaultsForMissingKeysAndOtherTypes) {
+  Preferences::SetString("SettingLanguage", "Japanese");
+  Preferences::SetInt("IsPush", 1);
+  EXPECT_EQ(Preferences::GetInt("Missing", 7), 7);
+  EXPECT_EQ(Preferences::GetString("Missing", "empty"), "empty");
+  EXPECT_EQ(Preferences::GetFloat("Missing", 0.5f), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("SettingLanguage", -1), -1);
+  EXPECT_EQ(Preferences::GetString("IsPush", "none"), "none");
+  EXPECT_EQ(Preferences::GetFloat("IsPush", 2.0f), 2.0f);
 
-    Preferences::SetFloat("IsPush", 0.25f); // a set replaces the type too
-    EXPECT_EQ(Preferences::GetInt("IsPush", -1), -1);
-    EXPECT_EQ(Preferences::GetFloat("IsPush"), 0.25f);
+  Preferences::SetFloat("IsPush", 0.25f);  // a set replaces the type too
+  EXPECT_EQ(Preferences::GetInt("IsPush", -1), -1);
+  EXPECT_EQ(Preferences::GetFloat("IsPush"), 0.25f);
 }
 
-TEST_F(PreferencesTest, DeletionsPersistOnlyAfterSave)
-{
-    Preferences::SetInt("AppOpenCount", 3);
-    Preferences::SetInt("isWriteReview", 1);
-    ASSERT_TRUE(Preferences::Save());
+TEST_F(PreferencesTest, DeletionsPersistOnlyAfterSave) {
+  Preferences::SetInt("AppOpenCount", 3);
+  Preferences::SetInt("isWriteReview", 1);
+  ASSERT_TRUE(Preferences::Save());
 
-    Preferences::DeleteKey("AppOpenCount");
-    EXPECT_FALSE(Preferences::HasKey("AppOpenCount"));
-    Preferences::Load(); // not saved: the deletion is undone
-    EXPECT_EQ(Preferences::GetInt("AppOpenCount"), 3);
+  Preferences::DeleteKey("AppOpenCount");
+  EXPECT_FALSE(Preferences::HasKey("AppOpenCount"));
+  Preferences::Load();  // not saved: the deletion is undone
+  EXPECT_EQ(Preferences::GetInt("AppOpenCount"), 3);
 
-    Preferences::DeleteKey("AppOpenCount");
-    Restart();
-    EXPECT_FALSE(Preferences::HasKey("AppOpenCount"));
-    EXPECT_EQ(Preferences::GetInt("isWriteReview"), 1);
+  Preferences::DeleteKey("AppOpenCount");
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("AppOpenCount"));
+  EXPECT_EQ(Preferences::GetInt("isWriteReview"), 1);
 }
 
-TEST_F(PreferencesTest, FailedSaveKeepsPreviousFileAndMemory)
-{
-    Preferences::SetInt("FontColor", 1);
-    ASSERT_TRUE(Preferences::Save());
-    Preferences::SetInt("FontColor", 2);
-    AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Rename; });
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::GetInt("FontColor"), 2);
-    AtomicFile::SetFaultInjector(nullptr);
-    Preferences::Load();
-    EXPECT_EQ(Preferences::GetInt("FontColor"), 1);
+TEST_F(PreferencesTest, FailedSaveKeepsPreviousFileAndMemory) {
+  Preferences::SetInt("FontColor", 1);
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::SetInt("FontColor", 2);
+  AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Rename; });
+  EXPECT_FALSE(Preferences::Save());
+  EXPECT_EQ(Preferences::GetInt("FontColor"), 2);
+  AtomicFile::SetFaultInjector(nullptr);
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetInt("FontColor"), 1);
 }
 
-TEST_F(PreferencesTest, NoFileGivesEmptyStoreWithoutError)
-{
-    Preferences::SetInt("FontColor", 4);
-    LogCapture log;
-    Preferences::Load();
-    EXPECT_FALSE(Preferences::HasKey("FontColor"));
-    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+TEST_F(PreferencesTest, NoFileGivesEmptyStoreWithoutError) {
+  Preferences::SetInt("FontColor", 4);
+  LogCapture log;
+  Preferences::Load();
+  EXPECT_FALSE(Preferences::HasKey("FontColor"));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
 
-TEST_F(PreferencesTest, DamagedFileGivesEmptyStoreAndError)
-{
-    std::filesystem::create_directories(dir.Path() / "data");
-    ASSERT_TRUE(AtomicFile::Write(dir.Path() / "data" / "prefs.xml", "<Preferences><Int key=\"a\" value=\"1\""));
-    Preferences::SetInt("FontColor", 4);
-    LogCapture log;
-    Preferences::Load();
-    EXPECT_FALSE(Preferences::HasKey("FontColor"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.xml"));
+TEST_F(PreferencesTest, DamagedFileGivesEmptyStoreAndError) {
+  std::filesystem::create_directories(dir.Path() / "data");
+  ASSERT_TRUE(AtomicFile::Write(dir.Path() / "data" / "prefs.xml", "<Preferences><Int key=\"a\" value=\"1\""));
+  Preferences::SetInt("FontColor", 4);
+  LogCapture log;
+  Preferences::Load();
+  EXPECT_FALSE(Preferences::HasKey("FontColor"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.xml"));
 }
 
-TEST_F(PreferencesTest, InvalidEntriesAreSkipped)
-{
-    std::filesystem::create_directories(dir.Path() / "data");
-    ASSERT_TRUE(AtomicFile::Write(dir.Path() / "data" / "prefs.xml",
-                                  "<Preferences>"
-                                  "<Int key=\"good\" value=\"5\"/>"
-                                  "<Int key=\"text\" value=\"5x\"/>"
-                                  "<Int key=\"huge\" value=\"99999999999\"/>"
-                                  "<Float key=\"nan\" value=\"nan\"/>"
-                                  "<Float key=\"half\" value=\"0.5\"/>"
-                                  "<Bool key=\"unknown\" value=\"True\"/>"
-                                  "<String key=\"novalue\"/>"
-                                  "</Preferences>"));
-    LogCapture log;
-    Preferences::Load();
-    EXPECT_EQ(Preferences::GetInt("good"), 5);
-    EXPECT_EQ(Preferences::GetFloat("half"), 0.5f);
-    for (const char* key : {"text", "huge", "nan", "unknown", "novalue"})
-        EXPECT_FALSE(Preferences::HasKey(key)) << key;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "skipped 5"));
+TEST_F(PreferencesTest, InvalidEntriesAreSkipped) {
+  std::filesystem::create_directories(dir.Path() / "data");
+  ASSERT_TRUE(AtomicFile::Write(dir.Path() / "data" / "prefs.xml",
+                                "<Preferences>"
+                                "<Int key=\"good\" value=\"5\"/>"
+                                "<Int key=\"text\" value=\"5x\"/>"
+                                "<Int key=\"huge\" value=\"99999999999\"/>"
+                                "<Float key=\"nan\" value=\"nan\"/>"
+                                "<Float key=\"half\" value=\"0.5\"/>"
+                                "<Bool key=\"unknown\" value=\"True\"/>"
+                                "<String key=\"novalue\"/>"
+                                "</Preferences>"));
+  LogCapture log;
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetInt("good"), 5);
+  EXPECT_EQ(Preferences::GetFloat("half"), 0.5f);
+  for (const char* key : {"text", "huge", "nan", "unknown", "novalue"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "skipped 5"));
 }
 
-} // namespace
-} // namespace meow
+}  // namespace
+}  // namespace meow
