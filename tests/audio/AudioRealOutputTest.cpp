@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "AudioTestFixture.h"
+#include "support/WaveOutput.h"
 
 namespace meow {
 namespace {
@@ -19,17 +20,9 @@ class RealOutputTest : public test::AudioTest {
  protected:
   void SetUp() override {
     wav = root / "out.wav";
-    const auto conf = root / "alsoft.conf";
-    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = "
-                        << wav.string() << "\n";
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-    AudioDevice::Close();
-    AudioDevice::Open(true);
+    const bool openedWave = test::OpenWaveOutput(wav);
     opened = Clock::now();
-    unsetenv("ALSOFT_CONF");
-    unsetenv("ALSOFT_DRIVERS");
-    if (AudioDevice::IsNull()) GTEST_SKIP() << "no OpenAL output could be opened";
+    if (!openedWave) GTEST_SKIP() << "no OpenAL output could be opened";
     Paths::SetAssetsPath(std::filesystem::path(MEOW_BINARY_DIR) / "assets");
     Resources::Clear();
   }
@@ -74,17 +67,14 @@ TEST_F(RealOutputTest, TitleMusicSoundsAndMutingSilencesIt) {
   const double end = SinceOpen();
   AudioDevice::Close();
 
-  SF_INFO info{};
-  SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
-  ASSERT_NE(file, nullptr) << "no wave output written";
-  std::vector<float> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  sf_readf_float(file, samples.data(), info.frames);
-  sf_close(file);
+  const auto output = test::ReadWaveOutput(wav);
+  ASSERT_TRUE(output) << "no wave output written";
+  const std::vector<float>& samples = output->interleaved;
 
   // The writer keeps pace with the clock, so file time follows real time;
   // a mixer running late only moves the mute earlier in the file.
-  EXPECT_GT(Peak(samples, info.channels, info.samplerate, start, muted), 0.01f) << "the music is silent";
-  EXPECT_EQ(Peak(samples, info.channels, info.samplerate, muted + 0.1, end - 0.05), 0.0f)
+  EXPECT_GT(Peak(samples, output->channels, output->rate, start, muted), 0.01f) << "the music is silent";
+  EXPECT_EQ(Peak(samples, output->channels, output->rate, muted + 0.1, end - 0.05), 0.0f)
       << "muted music still sounds";
 }
 

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "TempPath.h"
 #include "AudioTestClips.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/AudioVoice.h"
+#include "support/WaveOutput.h"
 
 namespace meow {
 namespace {
@@ -58,16 +57,7 @@ TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
   const auto dir = test::TempPath("meow_wave_test");
   std::filesystem::create_directories(dir);
   const auto wav = dir / "out.wav";
-  const auto conf = dir / "alsoft.conf";
-  std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = "
-                      << wav.string() << "\n";
-  setenv("ALSOFT_CONF", conf.c_str(), 1);
-  setenv("ALSOFT_DRIVERS", "wave", 1);
-  AudioDevice::Close();
-  AudioDevice::Open(true);
-  unsetenv("ALSOFT_CONF");
-  unsetenv("ALSOFT_DRIVERS");
-  ASSERT_FALSE(AudioDevice::IsNull()) << "wave backend did not open";
+  ASSERT_TRUE(test::OpenWaveOutput(wav)) << "wave backend did not open";
   ASSERT_TRUE(std::filesystem::exists(wav)) << "device " << AudioDevice::DeviceName() << " is not the wave writer";
 
   auto clip = test::SineClip("tone", 0.4f, 440);
@@ -90,18 +80,15 @@ TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
   }
   AudioDevice::Close();
 
-  SF_INFO info{};
-  SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
-  ASSERT_NE(file, nullptr);
-  std::vector<float> all(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  sf_readf_float(file, all.data(), info.frames);
-  sf_close(file);
-  std::vector<float> mono(static_cast<size_t>(info.frames));
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = all[i * static_cast<size_t>(info.channels)];
+  const auto output = test::ReadWaveOutput(wav);
+  ASSERT_TRUE(output);
+  const auto channels = static_cast<size_t>(output->channels);
+  std::vector<float> mono(output->interleaved.size() / channels);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = output->interleaved[i * channels];
 
-  const auto segments = FindSegments(mono, info.samplerate);
+  const auto segments = FindSegments(mono, output->rate);
   ASSERT_EQ(segments.size(), 2u) << "expected the loud tone and the quiet fast one; the muted play is silent";
-  const double rate = info.samplerate;
+  const double rate = output->rate;
   const double len0 = static_cast<double>(segments[0].end - segments[0].begin) / rate;
   const double len1 = static_cast<double>(segments[1].end - segments[1].begin) / rate;
   EXPECT_NEAR(len0, 0.4, 0.03);
