@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "AudioTestFixture.h"
