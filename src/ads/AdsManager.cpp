@@ -5,6 +5,7 @@
 #include "data/XMLManager.h"
 #include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "services/DesktopAdProvider.h"
 
@@ -46,13 +47,9 @@ std::shared_ptr<AdProvider> AdsManager::Provider() {
 }
 
 void AdsManager::Awake() {
-  if (Instance && Instance != this) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, Instance)) return;
   Instance = this;
   owner_ = true;
-  if (!GetGameObject()->Parent()) GameObject::DontDestroyOnLoad(GetGameObject());
   provider_ = Provider();
   isTest = !SettingIsFalse("ads.testMode");
   testDeviceId = Settings::Get("ads.testDeviceId");

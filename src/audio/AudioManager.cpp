@@ -15,6 +15,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 
@@ -72,10 +73,7 @@ void AudioManager::OnApplicationExit() { gAlive = false; }
 // ---------------------------------------------------------------- lifecycle
 
 void AudioManager::Awake() {
-  if (AudioManager* other = gInst.Get(); other && other != this && !other->IsDestroying()) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, gInst.Get())) return;
   gInst = this;
   registered_ = true;
   GetGameObject()->SetName("AudioManager");
@@ -100,8 +98,6 @@ void AudioManager::Awake() {
   // would read that back and replace the player's stored volumes.
   SetMixerLevel(_musicMixerGroup, _volumeOfMusicMixer, _musicVolume);
   SetMixerLevel(_soundFxMixerGroup, _volumeOfSFXMixer, _soundFxVolume);
-
-  if (!GetGameObject()->Parent()) GameObject::DontDestroyOnLoad(GetGameObject());
 }
 
 void AudioManager::Start() {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "services/UnavailableSignInProvider.h"
 
@@ -35,13 +36,9 @@ std::shared_ptr<SignInProvider> CloudManager::Provider() {
 }
 
 void CloudManager::Awake() {
-  if (Instance && Instance != this) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, Instance)) return;
   Instance = this;
   owner_ = true;
-  if (!GetGameObject()->Parent()) GameObject::DontDestroyOnLoad(GetGameObject());
   provider_ = Provider();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/PackagedData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace meow {
 namespace {
@@ -32,12 +33,8 @@ bool LayerManager::LoadPackagedTable() {
 }
 
 void LayerManager::Awake() {
-  if (LayerManager* first = Instance(); first && first != this) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, Instance())) return;
   Registered() = this;
-  GameObject::DontDestroyOnLoad(GetGameObject());
   LoadPackagedTable();
 }
 

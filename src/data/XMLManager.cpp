@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace meow {
 namespace {
@@ -16,12 +17,8 @@ Ref<XMLManager>& Registered() {
 XMLManager* XMLManager::Instance() { return Registered().Get(); }
 
 void XMLManager::Awake() {
-  if (XMLManager* first = Instance(); first && first != this) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, Instance())) return;
   Registered() = this;
-  GameObject::DontDestroyOnLoad(GetGameObject());
 }
 
 void XMLManager::OnDestroy() {

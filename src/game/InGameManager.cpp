@@ -12,6 +12,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/DateTimeText.h"
@@ -33,14 +34,10 @@ std::string Key(size_t index) { return std::string(StringInfo::preferenceKeyList
 InGameManager* InGameManager::Instance = nullptr;
 
 void InGameManager::Awake() {
-  if (Instance && Instance != this) {
-    GameObject::Destroy(GetGameObject());
-    return;
-  }
+  if (!ClaimSingleInstance(*this, Instance)) return;
   Instance = this;
   owner_ = true;
   Application::targetFrameRate = 60;
-  if (!GetGameObject()->Parent()) GameObject::DontDestroyOnLoad(GetGameObject());
 }
 
 void InGameManager::OnDestroy() {
