@@ -10,6 +10,7 @@
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
+#include "engine/base/Preferences.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/layout/EngineSystems.h"
@@ -98,6 +99,8 @@ int App::Run() {
     options_.demo = true;
   }
   if (!PrepareFolders()) return 2;
+  // The player's settings from earlier runs, before any scene reads them.
+  Preferences::Load();
   if (options_.now) Clock::SetNow(*options_.now);
 
   std::optional<std::vector<ScenarioAction>> actions;
