@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +44,9 @@ DesktopAdCard* DesktopAdCard::Open(std::shared_ptr<DesktopAdCore> core) {
     if (handle) handle->Close();
   });
 
+  card->backHandler_ = Input::AddBackHandler([handle] {
+    if (handle) handle->Close();
+  });
   card->core_ = std::move(core);
   card->secondsLeft_ = card->core_->format == AdFormat::Rewarded ? card->core_->settings.rewardSeconds
                                                                   : card->core_->settings.interstitialSeconds;
@@ -74,6 +78,8 @@ void DesktopAdCard::ShowCountdown() {
   }
   if (label_) DesktopAdWidgets::SetLabel(*label_.Get(), text);
 }
+
+void DesktopAdCard::OnDestroy() { Input::RemoveBackHandler(backHandler_); }
 
 void DesktopAdCard::Close() {
   if (closed_) return;

@@ -12,7 +12,8 @@ class GameObject;
 
 // The full-screen card of a shown desktop advert: a countdown and a close
 // button. A rewarded advert earns its reward when the countdown runs out;
-// closing earlier earns nothing.
+// closing earlier earns nothing. Like an advert SDK's own screen it takes the
+// back key while shown: a press closes it as the button would.
 class DesktopAdCard : public Behaviour {
  public:
   static constexpr const char* kObjectName = "DesktopAdCard";
@@ -25,6 +26,7 @@ class DesktopAdCard : public Behaviour {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void ShowCountdown();
@@ -33,6 +35,7 @@ class DesktopAdCard : public Behaviour {
   double secondsLeft_ = 0;
   bool rewardEarned_ = false;
   bool closed_ = false;
+  int backHandler_ = 0;
   Ref<GameObject> label_;
 };
 

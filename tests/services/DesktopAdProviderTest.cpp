@@ -120,6 +120,26 @@ TEST_F(DesktopAdProviderTest, ClosingEarlyEarnsNothing) {
   EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "closed"}));
 }
 
+TEST_F(DesktopAdProviderTest, BackKeyClosesTheCardAndNeverReachesTheGame) {
+  DesktopAdProvider provider(settings);
+  auto ad = provider.Create(AdFormat::Rewarded, "unit", Recording());
+  ad->Load({});
+  Seconds(1.1);
+  ad->Show();
+  Seconds(1.0);
+  ASSERT_NE(Card(), nullptr);
+  Input::QueueBack();
+  engine.Step(0.1);
+  EXPECT_FALSE(Input::GetBackDown());
+  Seconds(3.0);
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "closed"}));
+  // With the card gone the game has the key again.
+  Input::QueueBack();
+  engine.Step(0.1);
+  EXPECT_TRUE(Input::GetBackDown());
+}
+
 TEST_F(DesktopAdProviderTest, DestroyedAdvertRaisesNoLateEvents) {
   DesktopAdProvider provider(settings);
   auto ad = provider.Create(AdFormat::Rewarded, "unit", Recording());

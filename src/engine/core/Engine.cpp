@@ -20,6 +20,11 @@ void ApplyInput(InputState& in) {
   in.down = in.up = false;
   in.back = in.backQueued > 0;
   if (in.back) --in.backQueued;
+  if (in.back && !in.backHandlers.empty()) {
+    in.back = false;
+    const std::function<void()> handler = in.backHandlers.back().second;  // may remove itself
+    Lifecycle::Guard("Back key handler", handler);
+  }
   size_t used = 0;
   for (; used < in.queue.size(); ++used) {
     const auto& ev = in.queue[used];

@@ -38,6 +38,8 @@ struct InputState {
   };
   std::vector<Queued> queue;
   int backQueued = 0;
+  std::vector<std::pair<int, std::function<void()>>> backHandlers;  // newest last
+  int nextBackHandler = 1;
   bool down = false, held = false, up = false, back = false;
   Vec2 position;
   Vec2 screenSize{1080, 1920};

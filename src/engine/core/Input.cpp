@@ -19,4 +19,15 @@ Vec2 Input::PointerPosition() { return I().position; }
 bool Input::GetBackDown() { return I().back; }
 Vec2 Input::ScreenSize() { return I().screenSize; }
 
+int Input::AddBackHandler(std::function<void()> handler) {
+  InputState& in = I();
+  const int id = in.nextBackHandler++;
+  in.backHandlers.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Input::RemoveBackHandler(int id) {
+  std::erase_if(I().backHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
 }  // namespace meow

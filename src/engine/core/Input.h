@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,11 @@ class Input {
   static bool GetPointerUp();     // went up this frame
   static Vec2 PointerPosition();
   static bool GetBackDown();      // back key pressed this frame
+  // A full-screen overlay above every scene takes the back key: while a
+  // handler is installed a press calls the newest one, and GetBackDown()
+  // stays false for that frame. The id removes the handler again.
+  static int AddBackHandler(std::function<void()> handler);
+  static void RemoveBackHandler(int id);
   static Vec2 ScreenSize();
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/ScreenKeyboard.h"
@@ -30,6 +33,46 @@ TEST(InputTest, BackKeyLastsOneFrame) {
   EXPECT_TRUE(Input::GetBackDown());
   engine.Step(1.0 / 60);
   EXPECT_FALSE(Input::GetBackDown());
+}
+
+TEST(InputTest, BackHandlerTakesThePressFromTheScenes) {
+  Engine engine;
+  std::vector<std::string> calls;
+  const int first = Input::AddBackHandler([&] { calls.push_back("first"); });
+  const int second = Input::AddBackHandler([&] { calls.push_back("second"); });
+  Input::QueueBack();
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(Input::GetBackDown());
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+
+  Input::RemoveBackHandler(second);
+  Input::QueueBack();
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(Input::GetBackDown());
+  EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+
+  Input::RemoveBackHandler(first);
+  Input::QueueBack();
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetBackDown());
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(InputTest, BackHandlerMayRemoveItselfWhenCalled) {
+  Engine engine;
+  int calls = 0;
+  int id = 0;
+  id = Input::AddBackHandler([&] {
+    ++calls;
+    Input::RemoveBackHandler(id);
+  });
+  Input::QueueBack();
+  Input::QueueBack();
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(Input::GetBackDown());
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetBackDown());
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(InputTest, KeyboardTypingAndClosing) {
