@@ -17,8 +17,10 @@ std::string ParseItemSeq::SplitItemSeq2(std::string_view itemSeq) {
 }
 
 std::string ParseItemSeq::numToD3(int num) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%03d", num);
+  // The sign does not count as a digit: -1 -> "-001".
+  const long long value = num;
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, value < 0 ? "-%03lld" : "%03lld", value < 0 ? -value : value);
   return buffer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "data/KindUtil.h"
 #include "data/LayerTable.h"
@@ -106,7 +107,9 @@ TEST(SerializedDictionaryTest, RebuildsFromListsUpToTheShorterOneLaterKeysWin) {
 TEST_F(VocabularyTest, ItemCodes) {
   EXPECT_EQ(ParseItemSeq::MakeItemSeq(4, 7), "004007");
   EXPECT_EQ(ParseItemSeq::MakeItemSeq(21, 100), "021100");
-  EXPECT_EQ(ParseItemSeq::numToD3(5), "005");
+  // At least three digits after an optional sign; longer numbers are not cut.
+  const std::pair<int, const char*> d3[] = {{5, "005"}, {0, "000"}, {1000, "1000"}, {-1, "-001"}, {-42, "-042"}};
+  for (const auto& [number, text] : d3) EXPECT_EQ(ParseItemSeq::numToD3(number), text) << number;
   EXPECT_EQ(ParseItemSeq::SplitItemSeq1("021100"), "021");
   EXPECT_EQ(ParseItemSeq::SplitItemSeq2("021007"), "007");
   EXPECT_EQ(ParseItemSeq::ItemSeqToStringSpName("012100"), "CatHead_100");
