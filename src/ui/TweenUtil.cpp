@@ -14,12 +14,11 @@ constexpr Color kStripGrey{0.3f, 0.3f, 0.3f, 0};
 constexpr float kStripHold = 1.0f;
 constexpr float kTextHold = 0.8f;
 
-// Sets the guard; it falls when `tween` completes. A second, targetless timer
-// of the same length lowers it too if the tween never completes (its target
-// was destroyed, or it was killed), so a torn-down popup cannot leave every
+// The guard falls when `tween` completes. A second, targetless timer of the
+// same length lowers it too if the tween never completes (its target was
+// destroyed, or it was killed), so a torn-down popup cannot leave every
 // guarded button dead.
-void GuardUntilDone(TweenHandle tween, float duration, std::function<void()> onDone = {}) {
-  TweenUtil::isTweening = true;
+void ClearGuardWhenDone(TweenHandle tween, float duration, std::function<void()> onDone = {}) {
   auto completed = std::make_shared<bool>(false);
   tween.OnComplete([completed, onDone = std::move(onDone)] {
     *completed = true;
@@ -29,6 +28,12 @@ void GuardUntilDone(TweenHandle tween, float duration, std::function<void()> onD
   Tween::Value(nullptr, 0, 1, duration, [](float) {}).OnComplete([tween, completed] {
     if (!*completed && !tween.IsActive()) TweenUtil::isTweening = false;
   });
+}
+
+// Sets the guard until `tween` completes.
+void GuardUntilDone(TweenHandle tween, float duration) {
+  TweenUtil::isTweening = true;
+  ClearGuardWhenDone(tween, duration);
 }
 
 // Lowers the guard if a toast routine is stopped before its last fade began.
@@ -46,7 +51,8 @@ class RoutineGuard {
   bool held_ = true;
 };
 
-// The closing fade of a toast routine: alpha to 0, then hidden and the guard lowered.
+// The closing fade of a toast routine: alpha to 0, then hidden and the guard
+// lowered. The guard was raised when the routine started and is not raised again.
 template <class G>
 void FadeOutAndHide(G* graphic, float time, const Ref<GameObject>& target, RoutineGuard& guard) {
   auto hide = [target] {
@@ -57,7 +63,7 @@ void FadeOutAndHide(G* graphic, float time, const Ref<GameObject>& target, Routi
     return;  // the guard falls with the routine
   }
   guard.HandOver();
-  GuardUntilDone(Tween::Fade(graphic, 0, time), time, hide);
+  ClearGuardWhenDone(Tween::Fade(graphic, 0, time), time, hide);
 }
 
 }  // namespace

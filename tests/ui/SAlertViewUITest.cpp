@@ -93,6 +93,24 @@ TEST_F(ToastTest, SecondToastReplacesTheTextButKeepsTheFirstSchedule) {
   EXPECT_FALSE(TweenUtil::isTweening);
 }
 
+// The toast raises the guard when its routines start, not when they fade out:
+// once another animation has cleared it, it stays down.
+TEST_F(ToastTest, FadeOutsDoNotRaiseTheGuardAgain) {
+  GameObject* popup = UiObject("Popup");
+  toast->SAlert("hello");
+  Restart();
+  RunTo(0.5);
+  TweenUtil::DoPopupOpen(0.4f, 1.0f, 0.3f, popup->GetTransform());
+  RunTo(0.9);
+  ASSERT_FALSE(TweenUtil::isTweening) << "the popup's completion clears the guard";
+  while (elapsed < 1.6) {
+    RunTo(elapsed + kFrame);
+    SCOPED_TRACE(testing::Message() << "at " << elapsed << " s");
+    ASSERT_FALSE(TweenUtil::isTweening);
+  }
+  EXPECT_FALSE(ToastShown());
+}
+
 TEST_F(ToastTest, ToastTornDownMidwayReleasesTheGuard) {
   toast->SAlert("leaving");
   Restart();
