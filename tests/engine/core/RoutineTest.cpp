@@ -184,11 +184,13 @@ TEST_P(RoutineCaptureTest, WaitUntilWithOwningCaptureSurvivesTheSuspension) {
   EXPECT_TRUE(waiter->finished);
   // GCC 12 keeps the captures of a co_await operand temporary alive; a local
   // condition is released with the wait.
-  if (!temporary) EXPECT_TRUE(waiter->shared.expired());
+  if (!temporary) {
+    EXPECT_TRUE(waiter->shared.expired());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RoutineCaptureTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Temporary" : "Local"; });
+                         [](const ::testing::TestParamInfo<bool>& form) { return form.param ? "Temporary" : "Local"; });
 
 }  // namespace
 }  // namespace meow
