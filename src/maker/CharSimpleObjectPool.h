@@ -13,6 +13,8 @@ namespace meow {
 // Owns the rendered part objects of one character and reuses them: each
 // single kind keeps one object, each face accessory one object inside its
 // kind's container; they are hidden and shown again, never destroyed.
+// The maps are kept while the pool is inactive: forgetting them would leave
+// the old objects showing beside new ones when the character is shown again.
 class CharSimpleObjectPool : public Behaviour {
  public:
   // Templates by prefab name: one rendered part (sprite, sorting group,

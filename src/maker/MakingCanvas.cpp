@@ -86,6 +86,7 @@ Routine MakingCanvas::SetDontTouch() {
 }
 
 void MakingCanvas::OnLoadedBanner(float bannerHeight) {
+  // The banner height is in screen pixels; the offsets are in canvas units.
   Canvas* canvas = Canvas::RootOf(*GetGameObject());
   const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
   const float top = bannerHeight > 0 ? -bannerHeight / scale : 0.0f;
@@ -129,23 +130,23 @@ void MakingCanvas::CreateEachPartButton(const std::string& nowButtonMenu) {
   if (ContentObjectPool) ContentObjectPool->SetIdx();
   if (parts == store->listAllPartDic.end() || keys == store->listAllPartKeysDic.end()) return;
 
-  std::deque<CharPartPtr> type1Q, type2Q, type3Q, nomalQ, adQ, storeQ, specialQ;
+  std::deque<CharPartPtr> charPartType1Q, charPartType2Q, charPartType3Q, nomalQ, adQ, storeQ, specialQ;
   for (int key : keys->second) {
     const CharPartPtr* found = parts->second.Find(key);
     if (!found || !*found) continue;
     const int type = (*found)->itemType;
     if (IsAdvertType(type)) {
-      type1Q.push_back(*found);
+      charPartType1Q.push_back(*found);
     } else if (IsSpecialType(type)) {
-      type2Q.push_back(*found);
+      charPartType2Q.push_back(*found);
     } else if (type == static_cast<int>(ItemType::storeItem)) {
-      type3Q.push_back(*found);
+      charPartType3Q.push_back(*found);
     } else {
       nomalQ.push_back(*found);
     }
   }
 
-  for (const CharPartPtr& part : type2Q) {
+  for (const CharPartPtr& part : charPartType2Q) {
     if (IsHiddenCollectionReward(part)) continue;
     if (Owns(*part)) {
       AddPartButton(part, false, ItemType::spItem, LockedHandler(nullptr));
@@ -154,14 +155,14 @@ void MakingCanvas::CreateEachPartButton(const std::string& nowButtonMenu) {
     }
   }
   for (const CharPartPtr& part : nomalQ) AddPartButton(part, false, ItemType::nomalItem, LockedHandler(nullptr));
-  for (const CharPartPtr& part : type1Q) {
+  for (const CharPartPtr& part : charPartType1Q) {
     if (Owns(*part)) {
       AddPartButton(part, false, static_cast<ItemType>(part->itemType), LockedHandler(nullptr));
     } else {
       adQ.push_back(part);
     }
   }
-  for (const CharPartPtr& part : type3Q) {
+  for (const CharPartPtr& part : charPartType3Q) {
     if (Owns(*part)) {
       AddPartButton(part, false, ItemType::storeItem, LockedHandler(nullptr));
     } else {

@@ -426,6 +426,17 @@ TEST_F(MakingScreenTest, BannerHeightMovesTheTopPanelDownAndZeroOrLessPutsItBack
   }
 }
 
+TEST_F(MakingScreenTest, BannerHeightInScreenPixelsIsTurnedIntoCanvasUnits) {
+  MakingScreenWorld world;
+  Open(world);
+  const Vec2 screenBefore = Input::ScreenSize();
+  Input::SetScreenSize({540, 960});  // half the reference size: one pixel is two canvas units
+  auto* safe = world.Canvas().bannerChangeTransforms.at(0).Get();
+  world.Canvas().OnLoadedBanner(150);
+  EXPECT_NEAR(safe->AnchoredPosition().y + safe->sizeDelta.y * (1 - safe->pivot.y), -300, 0.01);
+  Input::SetScreenSize(screenBefore);
+}
+
 TEST_F(MakingScreenTest, TheBlockerCoversTheScreenForItsFirstThreeTenthsOfASecond) {
   MakingScreenWorld world;
   ASSERT_TRUE(SceneManager::LoadSceneImmediate("MakingScene"));
