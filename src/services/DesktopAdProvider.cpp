@@ -8,7 +8,9 @@ namespace meow {
 DesktopAdProvider::DesktopAdProvider() : DesktopAdProvider(DesktopAdSettings::FromSettings()) {}
 
 DesktopAdProvider::DesktopAdProvider(DesktopAdSettings settings)
-    : settings_(settings), fillCredit_(std::make_shared<double>(1.0 - settings.fillRate)) {}
+    // The first load fills unless the rate is 0, which never fills.
+    : settings_(settings),
+      fillCredit_(std::make_shared<double>(settings.fillRate > 0 ? 1.0 - settings.fillRate : 0.0)) {}
 
 void DesktopAdProvider::Initialize(std::function<void()> onComplete) {
   DesktopAdDriver::Schedule(settings_.initSeconds, [onComplete = std::move(onComplete)] {

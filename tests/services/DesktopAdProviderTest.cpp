@@ -83,6 +83,20 @@ TEST_F(DesktopAdProviderTest, FillRateDecidesWhichLoadsGetAnAdvert) {
   EXPECT_EQ(filled, 3);
 }
 
+TEST_F(DesktopAdProviderTest, NoFillAndFullFillHoldFromTheFirstLoad) {
+  settings.loadSeconds = 0;
+  for (const double rate : {0.0, 1.0}) {
+    settings.fillRate = rate;
+    DesktopAdProvider provider(settings);
+    for (int i = 0; i < 4; ++i) {
+      auto ad = provider.Create(AdFormat::Rewarded, "unit", Recording());
+      ad->Load({});
+      Seconds(0.1);
+      EXPECT_EQ(ad->IsLoaded(), rate == 1.0) << "fill rate " << rate << ", load " << i;
+    }
+  }
+}
+
 TEST_F(DesktopAdProviderTest, RewardOnlyWhenTheCountdownEnds) {
   DesktopAdProvider provider(settings);
   auto ad = provider.Create(AdFormat::Rewarded, "unit", Recording());
