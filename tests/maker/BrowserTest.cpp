@@ -60,6 +60,41 @@ TEST_F(BrowserTest, TheClearButtonHasNoBadgesAndIsTaggedToBeThrownAway) {
   EXPECT_EQ(button->buttonImage->sprite->Name(), "btn_remove_n");
 }
 
+TEST_F(BrowserTest, AnItemButtonUsesTheImageAndScaleOfItsKindAndRoutesTapsByLockState) {
+  struct Look {
+    FriendType kind;
+    bool front, back;
+    float scale;
+  };
+  for (const Look& look : {Look{FriendType::BG, false, true, 1}, Look{FriendType::Object1, true, false, 1},
+                           Look{FriendType::Object2, true, false, 1}, Look{FriendType::Animal, true, false, 1},
+                           Look{FriendType::Bubble, true, false, 1.2f}, Look{FriendType::Text, true, false, 0.8f}}) {
+    SCOPED_TRACE(static_cast<int>(look.kind));
+    GameObject* object = Prefab::Instantiate("ItemTypeButton");
+    auto* button = object->GetComponent<ItemTypeButtonUI>();
+    button->buttonImage->GetTransform()->SetLocalScale({3, 3, 1});
+    ItemPart item;
+    item.typeSeq = "btn_remove_n";
+    int notOwned = 0, used = 0;
+    button->CreateItemPartButton(
+        look.kind, item, [&] { ++notOwned; }, [&] { ++used; });
+    EXPECT_EQ(button->itemTypeButtonUI->ActiveSelf(), look.front);
+    EXPECT_EQ(button->itemTypeButtonBackUI->ActiveSelf(), look.back);
+    if (look.front) {
+      EXPECT_FLOAT_EQ(button->buttonImage->GetTransform()->LocalScale().y, look.scale);
+    }
+    if (look.back) {
+      ASSERT_NE(button->buttonBackImage->sprite, nullptr);
+      EXPECT_EQ(button->buttonBackImage->sprite->Name(), "btn_remove_n");
+    }
+    object->GetComponent<Button>()->Press();
+    button->ChangeItemTypeImage(false, ItemType::nomalItem);
+    object->GetComponent<Button>()->Press();
+    EXPECT_EQ(notOwned, 1);
+    EXPECT_EQ(used, 1);
+  }
+}
+
 TEST_F(BrowserTest, HighlightMovesBetweenTabsAndTheSameIndexChangesNothing) {
   world.OpenScreen();
   GameObject* content = world.Find("Canvas/BottomPanel/Tabs/Viewport/Content");
