@@ -6,7 +6,6 @@
 #include <pugixml.hpp>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 
 #include "data/DataStore.h"
 #include "data/LayerManager.h"
+#include "data/ParseItemSeq.h"
 #include "data/XMLManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
@@ -48,12 +48,6 @@ std::string Text(const pugi::xml_document& doc) {
   return out.str();
 }
 
-std::string Pad3(int n) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%03d", n);
-  return buffer;
-}
-
 // Ten copies of every part (fresh sprite numbers within each draw order,
 // links kept inside each copy) and of every placed item.
 void ScaleCatalog(const fs::path& xml, int factor) {
@@ -75,7 +69,7 @@ void ScaleCatalog(const fs::path& xml, int factor) {
       int number = 0;
       while (used[order].count(number)) ++number;
       used[order].insert(number);
-      renamed[row.attribute("item_seq").value()] = Pad3(order) + Pad3(number);
+      renamed[row.attribute("item_seq").value()] = meow::ParseItemSeq::MakeItemSeq(order, number);
     }
     for (pugi::xml_node row : originals) {
       const std::string code = renamed[row.attribute("item_seq").value()];
