@@ -99,6 +99,16 @@ void IntroCanvas::OnAtlasReady() {
 
 void IntroCanvas::OnAdsInitialized() {
   if (AdsManager::Instance) AdsManager::Instance->SetMediationConsent(true);
+  // Saves restored from a backup at this start: the player hears of it
+  // before playing on, and the start goes on however the notice is closed.
+  XMLManager* xml = XMLManager::Instance();
+  AlertView* alert = alertView.Get();
+  if (xml && !xml->recoveredFiles.empty() && alert) {
+    AlertViewOptions options;
+    options.dismissDelegate = [] { SceneManager::LoadScene(kNextScene); };
+    alert->CheckAlert(Localization::Get("UI.SaveRecovered"), options);
+    return;
+  }
   SceneManager::LoadScene(kNextScene);
 }
 

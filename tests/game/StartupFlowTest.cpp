@@ -9,7 +9,10 @@
 #include "audio/AudioManager.h"
 #include "data/XMLManager.h"
 #include "engine/ui/Text.h"
+#include "engine/base/Localization.h"
+#include "engine/core/GameObject.h"
 #include "game/InGameManager.h"
+#include "ui/AlertView.h"
 
 namespace meow {
 namespace {
@@ -137,6 +140,36 @@ TEST_F(StartupFlowTest, FirstStartTakesTheSystemLanguageAndTheStoredOneWinsLater
   ASSERT_TRUE(run.Open());
   run.Frames(2);
   EXPECT_EQ(Preferences::GetString("SettingLanguage"), "English");
+}
+
+}  // namespace
+}  // namespace meow
+
+namespace meow {
+namespace {
+
+// A save file damaged between runs is restored; the player is told before the
+// making screen opens, and the start goes on once the notice is confirmed.
+TEST_F(StartupFlowTest, ARecoveredSaveIsShownBeforeTheMakingScreen) {
+  {
+    auto ads = std::make_shared<ScriptedAdProvider>();
+    GameRun run(ads);
+    ASSERT_TRUE(StartToMaking(run, *ads));
+  }
+  std::ofstream(Working("PomletData"), std::ios::trunc) << "<PomletData><MAIN";
+
+  auto ads = std::make_shared<ScriptedAdProvider>();
+  GameRun run(ads);
+  EXPECT_FALSE(StartToMaking(run, *ads));
+  ASSERT_FALSE(XMLManager::Instance()->recoveredFiles.empty());
+  AlertView* alert = GameObject::FindObjectOfType<AlertView>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->IsOpen());
+  EXPECT_EQ(alert->thisText->text, Localization::Get("UI.SaveRecovered"));
+  run.Frames(30);  // the popup finishes opening
+  alert->OnCheckButtonClick();
+  run.Frames(30);
+  EXPECT_TRUE(GameRun::MakingShown());
 }
 
 }  // namespace
