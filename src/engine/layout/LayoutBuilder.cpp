@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutLoader.h"
 
 namespace meow {
 
@@ -41,14 +42,20 @@ class BuildContext : public LayoutContext {
     line_ = doc_.LineOf(node);
     std::string name = "GameObject";
     if (pugi::xml_attribute a = node.attribute("name")) name = a.value();
-    GameObject* go = GameObject::Create(name, parent);
+    GameObject* go = nullptr;
+    if (pugi::xml_attribute t = node.attribute("template")) {
+      go = BuildFromTemplate(node, t.value(), parent);
+      if (node.attribute("name")) go->SetName(name);
+    } else {
+      go = GameObject::Create(name, parent);
+    }
     if (top) roots_.emplace_back(go);
-    bool active = true;
+    bool active = go->ActiveSelf();
     for (pugi::xml_attribute a : node.attributes()) {
       std::string_view key = a.name();
       FieldValue value(a.value(), *this);
       Guarded([&] {
-        if (key == "name") {
+        if (key == "name" || key == "template") {
         } else if (key == "tag") {
           go->SetTag(a.value());
         } else if (key == "layer") {
@@ -70,7 +77,26 @@ class BuildContext : public LayoutContext {
         BuildComponent(child, *go);
       }
     }
-    if (!active) go->SetActive(false);
+    go->SetActive(active);
+    return go;
+  }
+
+  // <Object template="Name"/>: a fresh tree of prefabs/Name.xml in place; its
+  // own references resolve inside it. The element may only rename it, tag it
+  // or set it active.
+  GameObject* BuildFromTemplate(const pugi::xml_node& node, const std::string& templateName, Transform* parent) {
+    constexpr int kMaxNesting = 8;
+    if (node.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; })) {
+      throw LocatedError{line_, "an Object made from a template holds no children or components"};
+    }
+    if (templateDepth >= kMaxNesting) throw LocatedError{line_, "templates nested too deep (a template in itself?)"};
+    auto templateDoc = LayoutLoader::PrefabDocument(templateName);
+    if (!templateDoc) throw LocatedError{line_, "no template '" + templateName + "'"};
+    std::string error;
+    ++templateDepth;
+    GameObject* go = LayoutBuilder::BuildPrefab(*templateDoc, parent, &error);
+    --templateDepth;
+    if (!go) throw LocatedError{line_, "template '" + templateName + "': " + error};
     return go;
   }
 
@@ -128,6 +154,7 @@ class BuildContext : public LayoutContext {
     int line;
     std::function<void()> action;
   };
+  static inline int templateDepth = 0;
   const LayoutDocument& doc_;
   int line_ = 0;
   std::vector<Deferred> deferred_;

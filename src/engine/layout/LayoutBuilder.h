@@ -16,7 +16,9 @@ class Transform;
 //
 // An <Object> has the attributes name, tag, layer, active; its child
 // elements are nested <Object>s and components by registered type name,
-// whose attributes are the type's fields. References by path ("Root/Child")
+// whose attributes are the type's fields. <Object template="Name"/> places a
+// fresh copy of prefabs/Name.xml instead (renamed by `name`, no child
+// elements; its own references stay inside it). References by path ("Root/Child")
 // and event bindings resolve once the whole tree exists. Unknown types,
 // fields or attributes, malformed values and unresolved paths are errors
 // ("file:line: reason"); nothing of a failed build stays.

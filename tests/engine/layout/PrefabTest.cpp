@@ -125,3 +125,54 @@ TEST_F(PrefabTest, SceneLoadsByNameAtTheEndOfTheFrame) {
 
 }  // namespace
 }  // namespace meow
+
+namespace meow {
+namespace {
+
+// A scene places templates in its tree; their own references stay inside each
+// copy, and the scene can refer into them by its own paths.
+TEST_F(PrefabTest, ScenesPlaceTemplatesInTheirTree) {
+  Write("prefabs/Item.xml", kItem);
+  Write("scenes/Shop.xml", R"(<Scene name="Shop">
+  <Object name="Canvas">
+    <RectTransform/>
+    <Object name="First" template="Item"/>
+    <Object name="Second" template="Item" active="False"/>
+  </Object>
+  <Object name="Clerk"><Probe buddy="Canvas/Second/Icon"/></Object>
+</Scene>
+)");
+  SceneManager::SetSceneSource(&LayoutLoader::LoadScene);
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("Shop"));
+  GameObject* first = SceneManager::FindByPath("Canvas/First");
+  GameObject* second = SceneManager::FindByPath("Canvas/Second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_FALSE(second->ActiveSelf());
+  EXPECT_EQ(first->GetComponent<test::Probe>()->buddy.Get(), SceneManager::FindByPath("Canvas/First/Icon"));
+  EXPECT_EQ(second->GetComponent<test::Probe>()->buddy.Get(), SceneManager::FindByPath("Canvas/Second/Icon"));
+  EXPECT_EQ(SceneManager::FindByPath("Clerk")->GetComponent<test::Probe>()->buddy.Get(),
+            SceneManager::FindByPath("Canvas/Second/Icon"));
+}
+
+TEST_F(PrefabTest, TemplateObjectsRefuseContentAndSelfNesting) {
+  Write("prefabs/Loop.xml", R"(<Prefab><Object name="Loop"><Object template="Loop"/></Object></Prefab>)");
+  Write("scenes/Bad.xml", R"(<Scene name="Bad">
+  <Object template="Loop"/>
+</Scene>
+)");
+  Write("scenes/Stuffed.xml", R"(<Scene name="Stuffed">
+  <Object template="Loop"><RectTransform/></Object>
+</Scene>
+)");
+  SceneManager::SetSceneSource(&LayoutLoader::LoadScene);
+  LogCapture log;
+  EXPECT_FALSE(SceneManager::LoadSceneImmediate("Bad"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "nested too deep"));
+  EXPECT_FALSE(SceneManager::LoadSceneImmediate("Stuffed"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "holds no children or components"));
+}
+
+}  // namespace
+}  // namespace meow
