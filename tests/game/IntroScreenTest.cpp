@@ -20,9 +20,9 @@ using test::GameRun;
 
 class IntroScreenTest : public test::StartupTest {
  protected:
-  AlertView* Alert() { return GameObject::Find("Canvas/AlertView")->GetComponent<AlertView>(); }
+  AlertView* Alert() { return SceneManager::FindByPath("Canvas/AlertView/Window")->GetComponent<AlertView>(); }
   std::string AlertText() {
-    return SceneManager::FindByPath("Canvas/AlertView/Panel/Box/Message")->GetComponent<Text>()->text;
+    return SceneManager::FindByPath("Canvas/AlertView/Window/Message")->GetComponent<Text>()->text;
   }
   void Back(GameRun& run) {
     Input::QueueBack();
@@ -65,14 +65,14 @@ TEST_F(IntroScreenTest, QuitAlertCancelOnlyClosesAndOkQuits) {
   run.Frames(2);
   run.Intro()->QuitAlert();
   run.Frames(30);
-  SceneManager::FindByPath("Canvas/AlertView/Panel/Box/OkNo/NoButton")->GetComponent<Button>()->Press();
+  SceneManager::FindByPath("Canvas/AlertView/Window/OkNo/No")->GetComponent<Button>()->Press();
   run.Frames(30);
   EXPECT_FALSE(Alert()->IsOpen());
   EXPECT_FALSE(Application::QuitRequested());
 
   run.Intro()->QuitAlert();
   run.Frames(30);
-  SceneManager::FindByPath("Canvas/AlertView/Panel/Box/OkNo/OkButton")->GetComponent<Button>()->Press();
+  SceneManager::FindByPath("Canvas/AlertView/Window/OkNo/Yes")->GetComponent<Button>()->Press();
   run.Frames(2);
   EXPECT_TRUE(Application::QuitRequested());
 }

@@ -107,7 +107,7 @@ class DressFlowTest : public ::testing::Test {
   }
   void AnswerYes() {
     Frames(30);
-    Press("Canvas/AlertView/AlertBox/OkNo/Yes");
+    Press("Canvas/AlertView/Window/OkNo/Yes");
   }
   Codes Record() const { return Wears().at(-1).second; }
   std::map<int, std::pair<std::string, Codes>> Wears() const {

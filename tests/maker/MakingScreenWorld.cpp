@@ -66,7 +66,8 @@ void MakingScreenWorld::WriteUiAtlases() {
   std::map<int, std::set<std::string>> pages;
   const std::regex named("AllUIAtlas([01])/([^\"]+)\"");
   for (const fs::path& file :
-       {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml")}) {
+       {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml"),
+        fs::path("assets/prefabs/AlertView.xml")}) {
     const std::string text = ReadText(Root() / file);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
       pages[std::stoi((*it)[1])].insert((*it)[2]);
@@ -142,12 +143,12 @@ void MakingScreenWorld::OpenTab(const std::string& order) { Tap("Canvas/BottomPa
 
 void MakingScreenWorld::AlertYes() {
   Frames(30);  // the pop-up animation holds the input guard
-  Tap("Canvas/AlertView/AlertBox/OkNo/Yes");
+  Tap("Canvas/AlertView/Window/OkNo/Yes");
 }
 
 void MakingScreenWorld::AlertNo() {
   Frames(30);
-  Tap("Canvas/AlertView/AlertBox/OkNo/No");
+  Tap("Canvas/AlertView/Window/OkNo/No");
 }
 bool MakingScreenWorld::AlertOpen() const { return Canvas().alertView->IsOpen(); }
 std::string MakingScreenWorld::AlertText() const { return Canvas().alertView->thisText->text; }
