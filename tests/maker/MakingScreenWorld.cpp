@@ -67,7 +67,7 @@ void MakingScreenWorld::WriteUiAtlases() {
   const std::regex named("AllUIAtlas([01])/([^\"]+)\"");
   for (const fs::path& file :
        {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml"),
-        fs::path("assets/prefabs/AlertView.xml")}) {
+        fs::path("assets/prefabs/AlertView.xml"), fs::path("assets/prefabs/SAlertView.xml")}) {
     const std::string text = ReadText(Root() / file);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
       pages[std::stoi((*it)[1])].insert((*it)[2]);
