@@ -221,7 +221,7 @@ TEST_F(AlertViewTest, YesDuringThePopupDoesNothingAfterItRunsOnce) {
 
 struct PressCase {
   const char* name;
-  void (AlertView::*handler)();
+  void (*press)(AlertView&);
   const char* calls;
 };
 
@@ -229,7 +229,7 @@ class AlertPressTest : public AlertViewTest, public ::testing::WithParamInterfac
 
 TEST_P(AlertPressTest, GuardedAndClosingBeforeTheCallback) {
   alert->Alert("Q", Recording());
-  (alert->*GetParam().handler)();
+  GetParam().press(*alert);
   EXPECT_EQ(calls, "") << "the guard holds while the alert pops up";
   EXPECT_TRUE(alert->IsOpen());
   WaitForPopup();
@@ -242,16 +242,17 @@ TEST_P(AlertPressTest, GuardedAndClosingBeforeTheCallback) {
     calls += "cancel;";
     openInCallback = alert->IsOpen();
   };
-  (alert->*GetParam().handler)();
+  GetParam().press(*alert);
   EXPECT_EQ(calls, GetParam().calls);
   EXPECT_FALSE(alert->IsOpen());
   EXPECT_FALSE(openInCallback);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, AlertPressTest,
-                         ::testing::Values(PressCase{"Yes", &AlertView::OnPressOKButton, "dismiss;ok;"},
-                                           PressCase{"No", &AlertView::OnPressCancelButton, "dismiss;cancel;"},
-                                           PressCase{"Check", &AlertView::OnCheckButtonClick, "dismiss;ok;"}),
+                         ::testing::Values(
+                             PressCase{"Yes", [](AlertView& a) { a.OnPressOKButton(); }, "dismiss;ok;"},
+                             PressCase{"No", [](AlertView& a) { a.OnPressCancelButton(); }, "dismiss;cancel;"},
+                             PressCase{"Check", [](AlertView& a) { a.OnCheckButtonClick(); }, "dismiss;ok;"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AlertViewTest, OkCallbackMayRaiseANewAlertOnTheSamePanel) {
