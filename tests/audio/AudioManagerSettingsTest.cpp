@@ -7,7 +7,23 @@
 namespace meow {
 namespace {
 
-using SettingsTest = test::AudioTest;
+class SettingsTest : public test::AudioTest {
+ protected:
+  // A manager whose music and effects go through groups of `mixer`, with the
+  // levels exposed as "MusicVol" and "SfxVol".
+  AudioManager* CreateManagerOnMixer(AudioMixer& mixer) {
+    auto music = mixer.AddGroup("Music");
+    auto sfx = mixer.AddGroup("SFX");
+    mixer.ExposeParameter("MusicVol", music);
+    mixer.ExposeParameter("SfxVol", sfx);
+    return CreateManager([&](AudioManager& a) {
+      a._musicMixerGroup = music;
+      a._volumeOfMusicMixer = "MusicVol";
+      a._soundFxMixerGroup = sfx;
+      a._volumeOfSFXMixer = "SfxVol";
+    });
+  }
+};
 
 TEST_F(SettingsTest, StoredSettingsWinOverSceneValues) {
   Preferences::SetFloat("BGMVol", 0.3f);
@@ -80,16 +96,7 @@ TEST_F(SettingsTest, FieldsChangedDirectlyAreAppliedWithoutFlippingTheSwitch) {
 
 TEST_F(SettingsTest, VolumesAreClampedAndMirroredToTheMixerInDecibels) {
   auto mixer = AudioMixer::Create("Test");
-  auto music = mixer->AddGroup("Music");
-  auto sfx = mixer->AddGroup("SFX");
-  mixer->ExposeParameter("MusicVol", music);
-  mixer->ExposeParameter("SfxVol", sfx);
-  AudioManager* m = CreateManager([&](AudioManager& a) {
-    a._musicMixerGroup = music;
-    a._volumeOfMusicMixer = "MusicVol";
-    a._soundFxMixerGroup = sfx;
-    a._volumeOfSFXMixer = "SfxVol";
-  });
+  AudioManager* m = CreateManagerOnMixer(*mixer);
   Frames(1);
   struct Case {
     float set, volume, decibels;
@@ -118,16 +125,7 @@ TEST_F(SettingsTest, StoredVolumesSurviveAStartWithAMixer) {
   Preferences::SetFloat("BGMVol", 0.3f);
   Preferences::SetFloat("SFXVol", 0.6f);
   auto mixer = AudioMixer::Create("Test");
-  auto music = mixer->AddGroup("Music");
-  auto sfx = mixer->AddGroup("SFX");
-  mixer->ExposeParameter("MusicVol", music);
-  mixer->ExposeParameter("SfxVol", sfx);
-  AudioManager* m = CreateManager([&](AudioManager& a) {
-    a._musicMixerGroup = music;
-    a._volumeOfMusicMixer = "MusicVol";
-    a._soundFxMixerGroup = sfx;
-    a._volumeOfSFXMixer = "SfxVol";
-  });
+  AudioManager* m = CreateManagerOnMixer(*mixer);
   Frames(3);
   EXPECT_FLOAT_EQ(m->MusicVolume(), 0.3f);
   EXPECT_FLOAT_EQ(m->SoundVolume(), 0.6f);

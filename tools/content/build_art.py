@@ -233,11 +233,11 @@ class Builder:
             name = f"AllUIAtlas{i}"
             height = max([py + ph for _, _, _, py, _, ph, _ in page] + [4])
             height = 1 << (height - 1).bit_length()
-            spec = os.path.join(self.work, name + ".txt")
-            with open(spec, "w") as f:
+            plan = os.path.join(self.work, name + ".txt")
+            with open(plan, "w") as f:
                 for _, png, px, py, _, _, _ in page:
                     f.write(f"{px} {py} {png}\n")
-            code, _, err = self.run([self.args.pngtool, "compose", spec, os.path.join(out_dir, name + ".png"),
+            code, _, err = self.run([self.args.pngtool, "compose", plan, os.path.join(out_dir, name + ".png"),
                                      str(PAGE_W), str(height)])
             if code != 0:
                 raise RuntimeError(f"atlas page {name}: {err}")

@@ -162,21 +162,21 @@ void Blit(Image& page, const Image& img, int ox, int oy) {
   }
 }
 
-// compose SPEC OUT W H: SPEC lines "x y file" (optionally "x y file w h" to fit
+// compose PLAN OUT W H: PLAN lines "x y file" (optionally "x y file w h" to fit
 // the file into a box first), drawn in order onto a transparent page; a line
 // "fill R G B A" first paints the whole page.
-int Compose(const std::string& specPath, const std::string& out, int w, int h) {
+int Compose(const std::string& planPath, const std::string& out, int w, int h) {
   Image page;
   page.width = w;
   page.height = h;
   page.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
-  std::ifstream spec(specPath);
-  if (!spec) {
-    std::cerr << "pngtool: cannot open " << specPath << "\n";
+  std::ifstream plan(planPath);
+  if (!plan) {
+    std::cerr << "pngtool: cannot open " << planPath << "\n";
     return 1;
   }
   std::string line;
-  while (std::getline(spec, line)) {
+  while (std::getline(plan, line)) {
     if (line.empty()) continue;
     std::istringstream ls(line);
     if (line.rfind("fill ", 0) == 0) {
@@ -209,7 +209,7 @@ int Compose(const std::string& specPath, const std::string& out, int w, int h) {
 }
 
 int Usage() {
-  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | compose SPEC OUT W H"
+  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | compose PLAN OUT W H"
                " | blank OUT W H\n";
   return 64;
 }
