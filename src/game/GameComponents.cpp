@@ -6,13 +6,13 @@
 #include "ads/AdsManager.h"
 #include "cloud/CloudManager.h"
 #include "data/AtlasLoader.h"
+#include "data/DataComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"
 #include "engine/layout/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/DataServiceComponents.h"
 #include "game/InGameManager.h"
 #include "game/InLoadingManager.h"
 #include "game/IntroCanvas.h"
@@ -40,7 +40,7 @@ std::vector<InGameManager::EffectTemplate> EffectTemplates(const FieldValue& val
 }  // namespace
 
 void RegisterGameComponents() {
-  RegisterDataServiceComponents();
+  RegisterDataComponents();
   ComponentType<InGameManager>("InGameManager")
       .Field("folderName", [](InGameManager& g, const FieldValue& v) { g.folderName = v.String(); })
       .Field("getDailyReward", [](InGameManager& g, const FieldValue& v) { g.getDailyReward = v.Bool(); })
