@@ -25,7 +25,9 @@ void ScreenKeyboard::Backspace() {
 }
 
 void ScreenKeyboard::Close(Status how) {
-  if (Active()) status_ = how;
+  if (!Active()) return;
+  status_ = how;
+  composition_.clear();
 }
 
 }  // namespace meow

@@ -22,9 +22,19 @@ class ScreenKeyboard {
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   const std::string& Hint() const { return hint_; }
+  // What an input method is composing and has not committed yet ("" when
+  // nothing is); shown after the text, never part of it.
+  const std::string& Composition() const { return composition_; }
+  void SetComposition(std::string composing) {
+    if (Active()) composition_ = std::move(composing);
+  }
 
   // Called by the platform / tests.
-  void Type(const std::string& utf8) { if (Active()) text_ += utf8; }
+  void Type(const std::string& utf8) {
+    if (!Active()) return;
+    composition_.clear();
+    text_ += utf8;
+  }
   void Backspace();
   void Close(Status how);
 
@@ -32,6 +42,7 @@ class ScreenKeyboard {
   ScreenKeyboard(std::string text, std::string hint) : text_(std::move(text)), hint_(std::move(hint)) {}
   std::string text_;
   std::string hint_;
+  std::string composition_;
   Status status_ = Status::Visible;
 };
 

@@ -27,7 +27,6 @@ void EventPump::SyncTextInput() {
     SDL_StartTextInput();
   } else if (!open && SDL_IsTextInputActive()) {
     SDL_StopTextInput();
-    composition_.clear();
   }
 }
 
@@ -58,10 +57,9 @@ void EventPump::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       break;
     case SDL_TEXTEDITING:
-      composition_ = event.edit.text;
+      if (auto keyboard = ScreenKeyboard::Current()) keyboard->SetComposition(event.edit.text);
       break;
     case SDL_TEXTINPUT:
-      composition_.clear();
       if (auto keyboard = ScreenKeyboard::Current()) keyboard->Type(event.text.text);
       break;
     default:
@@ -74,7 +72,7 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& key) {
   auto keyboard = ScreenKeyboard::Current();
   if (keyboard && keyboard->Active()) {
     // While an input method composes, its keys belong to it.
-    if (!composition_.empty()) return;
+    if (!keyboard->Composition().empty()) return;
     if (code == SDLK_BACKSPACE) {
       keyboard->Backspace();
     } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {

@@ -20,8 +20,6 @@ class EventPump {
   // Starts or stops SDL text input to follow the on-screen keyboard.
   void SyncTextInput();
 
-  // Text being composed by an input method, not yet committed.
-  const std::string& Composition() const { return composition_; }
   bool QuitRequested() const { return quit_; }
 
  private:
@@ -30,7 +28,6 @@ class EventPump {
   int logicalHeight_;
   bool pointerDown_ = false;
   bool quit_ = false;
-  std::string composition_;
 };
 
 }  // namespace meow

@@ -60,6 +60,10 @@ void InputField::Update() {
     SetText(keyboard_->Text());
     if (keyboard_ && keyboard_->Text() != text_) keyboard_->SetText(text_);
   }
+  if (keyboard_ && keyboard_->Composition() != shownComposition_) {
+    shownComposition_ = keyboard_->Composition();
+    Show();
+  }
   if (keyboard_ && !keyboard_->Active()) EndEdit(keyboard_->GetStatus() == ScreenKeyboard::Status::Canceled);
 }
 
@@ -73,13 +77,16 @@ void InputField::OnDisable() {
 
 void InputField::EndEdit(bool canceled) {
   keyboard_.reset();
+  shownComposition_.clear();
   if (canceled) SetTextWithoutNotify(original_);
   onEndEdit.Invoke(text_);
 }
 
 void InputField::Show() {
-  if (auto* display = dynamic_cast<TextDisplay*>(textComponent.Get())) display->ShowText(text_);
-  if (Graphic* ph = placeholder.Get()) ph->GetGameObject()->SetActive(text_.empty());
+  // Text an input method is still composing shows after the text.
+  const std::string shown = text_ + shownComposition_;
+  if (auto* display = dynamic_cast<TextDisplay*>(textComponent.Get())) display->ShowText(shown);
+  if (Graphic* ph = placeholder.Get()) ph->GetGameObject()->SetActive(shown.empty());
 }
 
 }  // namespace meow

@@ -52,6 +52,7 @@ class InputField : public Selectable {
   std::string text_;
   std::string original_;
   std::shared_ptr<ScreenKeyboard> keyboard_;
+  std::string shownComposition_;  // the keyboard's composition last shown
 };
 
 }  // namespace meow

@@ -76,11 +76,11 @@ TEST_F(EventPumpTest, EscapeAndAndroidBackAreTheBackKey) {
 TEST_F(EventPumpTest, TextGoesIntoTheOpenKeyboard) {
   auto keyboard = ScreenKeyboard::Open("고");
   pump.Handle(TextEvent(SDL_TEXTEDITING, "양"));  // composing: not committed yet
-  EXPECT_EQ(pump.Composition(), "양");
+  EXPECT_EQ(keyboard->Composition(), "양");
   pump.Handle(Key(SDLK_BACKSPACE));  // belongs to the input method while composing
   EXPECT_EQ(keyboard->Text(), "고");
   pump.Handle(TextEvent(SDL_TEXTINPUT, "양이"));
-  EXPECT_EQ(pump.Composition(), "");
+  EXPECT_EQ(keyboard->Composition(), "");
   pump.Handle(Key(SDLK_RETURN, KMOD_LSHIFT));
   EXPECT_EQ(keyboard->Text(), "고양이\n");
   pump.Handle(Key(SDLK_BACKSPACE));

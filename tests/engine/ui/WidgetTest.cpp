@@ -210,5 +210,36 @@ TEST_F(WidgetTest, InputFieldFiltersDigitsAndEndsEdit) {
   EXPECT_EQ(ends.back(), "1234");
 }
 
+// Hangul being composed by an input method shows after the text but is not
+// part of it until it is committed.
+TEST_F(WidgetTest, InputFieldShowsTheCompositionWithoutKeepingIt) {
+  GameObject* go = test::UiTestWorld::MakeImage(canvas, "Input", {0.5f, 0.5f}, {0, 0}, {400, 100});
+  GameObject* label = test::UiTestWorld::MakeRect(go, "Text", {0.5f, 0.5f}, {0, 0}, {400, 100});
+  auto* text = label->AddComponent<FakeText>();
+  text->raycastTarget = false;
+  auto* field = go->AddComponent<InputField>();
+  field->textComponent = text;
+  world.Step();
+  world.Tap({540, 960});
+  auto keyboard = ScreenKeyboard::Current();
+  ASSERT_TRUE(keyboard && keyboard->Active());
+  keyboard->Type("고");
+  keyboard->SetComposition("양");
+  world.Step();
+  EXPECT_EQ(text->shown, "고양");
+  EXPECT_EQ(field->Text(), "고");
+  keyboard->Type("양");  // committed: the composition ends
+  world.Step();
+  EXPECT_EQ(keyboard->Composition(), "");
+  EXPECT_EQ(text->shown, "고양");
+  EXPECT_EQ(field->Text(), "고양");
+  keyboard->SetComposition("이");
+  world.Step();
+  keyboard->Close(ScreenKeyboard::Status::Done);  // closing drops what was not committed
+  world.Step();
+  EXPECT_EQ(text->shown, "고양");
+  EXPECT_EQ(field->Text(), "고양");
+}
+
 }  // namespace
 }  // namespace meow
