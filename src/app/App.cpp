@@ -99,6 +99,13 @@ int App::Run() {
     options_.demo = true;
   }
   if (!PrepareFolders()) return 2;
+  // The demo is watched by a person: only warnings and errors reach the terminal.
+  if (options_.demo) {
+    Log::RemoveSink(0);
+    Log::AddSink([](LogLevel level, std::string_view text) {
+      if (level != LogLevel::Info) std::cerr << "[" << Log::LevelName(level) << "] " << text << "\n";
+    });
+  }
   // The player's settings from earlier runs, before any scene reads them.
   Preferences::Load();
   if (options_.now) Clock::SetNow(*options_.now);
