@@ -75,6 +75,9 @@ struct Matrix {
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Per component.
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace meow

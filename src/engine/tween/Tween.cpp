@@ -90,25 +90,21 @@ TweenHandle Start(Object* target, float duration, std::function<void()> begin, s
   return handle;
 }
 
-// A tween of a Vec3 property of a transform.
-template <class Get, class Set>
-TweenHandle Vec3Tween(Transform* target, Vec3 to, float duration, Get get, Set set) {
-  Ref<Transform> ref(target);
-  auto from = std::make_shared<Vec3>();
+// A tween of one property of `target`: `get` reads the start value when the
+// tween starts, `set` writes each interpolated value.
+template <class T, class V, class Get, class Set>
+TweenHandle PropertyTween(T* target, V to, float duration, Get get, Set set) {
+  Ref<T> ref(target);
+  auto from = std::make_shared<V>();
   return Start(
       target, duration,
       [ref, from, get] {
         if (ref) *from = get(*ref);
       },
       [ref, from, to, set](float k) {
-        if (ref) set(*ref, Vec3{Lerp(from->x, to.x, k), Lerp(from->y, to.y, k), Lerp(from->z, to.z, k)});
+        if (ref) set(*ref, Lerp(*from, to, k));
       });
 }
-
-Vec3 GetLocalPosition(const Transform& t) { return t.LocalPosition(); }
-void SetLocalPosition(Transform& t, Vec3 v) { t.SetLocalPosition(v); }
-Vec3 GetLocalScale(const Transform& t) { return t.LocalScale(); }
-void SetLocalScale(Transform& t, Vec3 v) { t.SetLocalScale(v); }
 
 }  // namespace
 
@@ -149,96 +145,56 @@ void TweenHandle::Kill(bool complete) {
 bool TweenHandle::IsActive() const { return FindTween(id_) != nullptr; }
 
 TweenHandle Tween::LocalMove(Transform* target, Vec3 to, float duration) {
-  return Vec3Tween(target, to, duration, GetLocalPosition, SetLocalPosition);
+  return PropertyTween(
+      target, to, duration, [](const Transform& t) { return t.LocalPosition(); },
+      [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
 }
 
 TweenHandle Tween::LocalMoveX(Transform* target, float x, float duration) {
-  Ref<Transform> ref(target);
-  auto from = std::make_shared<float>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->LocalPosition().x;
-      },
-      [ref, from, x](float k) {
-        if (!ref) return;
-        Vec3 p = ref->LocalPosition();
-        ref->SetLocalPosition({Lerp(*from, x, k), p.y, p.z});
+  return PropertyTween(
+      target, x, duration, [](const Transform& t) { return t.LocalPosition().x; },
+      [](Transform& t, float v) {
+        Vec3 p = t.LocalPosition();
+        t.SetLocalPosition({v, p.y, p.z});
       });
 }
 
 TweenHandle Tween::LocalMoveY(Transform* target, float y, float duration) {
-  Ref<Transform> ref(target);
-  auto from = std::make_shared<float>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->LocalPosition().y;
-      },
-      [ref, from, y](float k) {
-        if (!ref) return;
-        Vec3 p = ref->LocalPosition();
-        ref->SetLocalPosition({p.x, Lerp(*from, y, k), p.z});
+  return PropertyTween(
+      target, y, duration, [](const Transform& t) { return t.LocalPosition().y; },
+      [](Transform& t, float v) {
+        Vec3 p = t.LocalPosition();
+        t.SetLocalPosition({p.x, v, p.z});
       });
 }
 
 TweenHandle Tween::Scale(Transform* target, float uniform, float duration) {
-  Ref<Transform> ref(target);
-  auto from = std::make_shared<Vec2>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->LocalScale().XY();
-      },
-      [ref, from, uniform](float k) {
-        if (ref) ref->SetLocalScale({Lerp(from->x, uniform, k), Lerp(from->y, uniform, k), ref->LocalScale().z});
-      });
+  return PropertyTween(
+      target, Vec2{uniform, uniform}, duration, [](const Transform& t) { return t.LocalScale().XY(); },
+      [](Transform& t, Vec2 v) { t.SetLocalScale({v.x, v.y, t.LocalScale().z}); });
 }
 
 TweenHandle Tween::Scale(Transform* target, Vec3 to, float duration) {
-  return Vec3Tween(target, to, duration, GetLocalScale, SetLocalScale);
+  return PropertyTween(
+      target, to, duration, [](const Transform& t) { return t.LocalScale(); },
+      [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
 }
 
 TweenHandle Tween::LocalRotate(Transform* target, Vec3 eulerDegrees, float duration) {
-  Ref<Transform> ref(target);
-  auto from = std::make_shared<Vec3>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->LocalEulerAngles();
-      },
-      [ref, from, eulerDegrees](float k) {
-        if (ref) {
-          ref->SetLocalEulerAngles(
-              {Lerp(from->x, eulerDegrees.x, k), Lerp(from->y, eulerDegrees.y, k), Lerp(from->z, eulerDegrees.z, k)});
-        }
-      });
+  return PropertyTween(
+      target, eulerDegrees, duration, [](const Transform& t) { return t.LocalEulerAngles(); },
+      [](Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); });
 }
 
 TweenHandle Tween::Fade(Graphic* target, float alpha, float duration) {
-  Ref<Graphic> ref(target);
-  auto from = std::make_shared<float>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->color.a;
-      },
-      [ref, from, alpha](float k) {
-        if (ref) ref->color.a = Lerp(*from, alpha, k);
-      });
+  return PropertyTween(
+      target, alpha, duration, [](const Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; });
 }
 
 TweenHandle Tween::Fade(CanvasGroup* target, float alpha, float duration) {
-  Ref<CanvasGroup> ref(target);
-  auto from = std::make_shared<float>();
-  return Start(
-      target, duration,
-      [ref, from] {
-        if (ref) *from = ref->alpha;
-      },
-      [ref, from, alpha](float k) {
-        if (ref) ref->alpha = Lerp(*from, alpha, k);
-      });
+  return PropertyTween(
+      target, alpha, duration, [](const CanvasGroup& g) { return g.alpha; },
+      [](CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 TweenHandle Tween::Value(Object* target, float from, float to, float duration, std::function<void(float)> apply) {
