@@ -11,9 +11,7 @@ std::string KindUtil::EnumToString(KindType kind) {
 }
 
 std::optional<KindType> KindUtil::StringToEnum(std::string_view name) {
-  for (int i = 0; i < kPartTypeCount; ++i) {
-    if (kPartTypeNames[static_cast<size_t>(i)] == name) return static_cast<KindType>(i);
-  }
+  if (const auto index = PartTypeIndex(name)) return static_cast<KindType>(*index);
   Log::Error("KindUtil: unknown part kind \"" + std::string(name) + "\"");
   return std::nullopt;
 }

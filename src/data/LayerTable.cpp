@@ -13,13 +13,6 @@
 namespace meow {
 namespace {
 
-std::optional<int> NameToIndex(std::string_view name) {
-  for (int i = 0; i < kPartTypeCount; ++i) {
-    if (kPartTypeNames[static_cast<size_t>(i)] == name) return i;
-  }
-  return std::nullopt;
-}
-
 template <class E>
 bool ReadLists(pugi::xml_node node, SerializedDictionary<E, int>& dictionary, std::string_view what) {
   if (!node) {
@@ -29,7 +22,7 @@ bool ReadLists(pugi::xml_node node, SerializedDictionary<E, int>& dictionary, st
   dictionary.keyData.clear();
   dictionary.valueData.clear();
   for (pugi::xml_node item : node.child("keyData").children("Item")) {
-    const auto index = NameToIndex(item.text().get());
+    const auto index = PartTypeIndex(item.text().get());
     if (!index) {
       Log::Error(std::string("LayerTable: unknown name \"") + item.text().get() + "\" in " + std::string(what));
       return false;

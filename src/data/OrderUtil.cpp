@@ -11,9 +11,7 @@ std::string OrderUtil::EnumToString(OrderType order) {
 }
 
 std::optional<OrderType> OrderUtil::StringToEnum(std::string_view name) {
-  for (int i = 0; i < kPartTypeCount; ++i) {
-    if (kPartTypeNames[static_cast<size_t>(i)] == name) return static_cast<OrderType>(i);
-  }
+  if (const auto index = PartTypeIndex(name)) return static_cast<OrderType>(*index);
   Log::Error("OrderUtil: unknown draw order \"" + std::string(name) + "\"");
   return std::nullopt;
 }

@@ -31,13 +31,6 @@ std::string Text(const pugi::xml_document& doc) {
   return out.str();
 }
 
-std::optional<int> PartIndex(std::string_view name) {
-  for (int i = 0; i < kPartTypeCount; ++i) {
-    if (kPartTypeNames[static_cast<size_t>(i)] == name) return i;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 PartFileGenerator::Result PartFileGenerator::Generate(const LayerTable& table, std::string_view manifestCsv) {
@@ -68,7 +61,7 @@ PartFileGenerator::Result PartFileGenerator::Generate(const LayerTable& table, s
     Sprite sprite;
     sprite.name = row[0];
     const size_t cut = sprite.name.find('_');
-    const auto index = cut == std::string::npos ? std::nullopt : PartIndex(sprite.name.substr(0, cut));
+    const auto index = cut == std::string::npos ? std::nullopt : PartTypeIndex(sprite.name.substr(0, cut));
     const auto number = cut == std::string::npos ? std::nullopt : XmlValue::ParseInt(sprite.name.substr(cut + 1));
     const auto x = XmlValue::ParseInt(row[1]);
     const auto y = XmlValue::ParseInt(row[2]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace meow {
@@ -16,5 +17,13 @@ inline constexpr std::array<std::string_view, kPartTypeCount> kPartTypeNames = {
     "Eyebrow",     "Cheek",        "Mouth",         "FaceAcFront",   "Glasses",     "NecklaceFront",
     "EarrightFront", "EarleftFront", "HatFront",
 };
+
+// Enum value of one of the 33 names; nullopt for any other text.
+constexpr std::optional<int> PartTypeIndex(std::string_view name) {
+  for (int i = 0; i < kPartTypeCount; ++i) {
+    if (kPartTypeNames[static_cast<size_t>(i)] == name) return i;
+  }
+  return std::nullopt;
+}
 
 }  // namespace meow
