@@ -112,6 +112,10 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   template <class T>
   static T* FindObjectOfType();
+  // Every T on the active objects of the loaded scenes, roots being destroyed
+  // left out, in scene order and pre-order within each tree.
+  template <class T>
+  static std::vector<T*> FindObjectsOfType();
 
  private:
   friend class Transform;
@@ -169,5 +173,16 @@ T* GameObject::FindObjectOfType() {
     }
   }
   return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType() {
+  std::vector<T*> out;
+  for (Scene* scene : Scene::Loaded()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (!root->IsDestroying()) root->CollectInChildren<T>(out, false);
+    }
+  }
+  return out;
 }
 }  // namespace meow

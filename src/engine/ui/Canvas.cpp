@@ -72,13 +72,8 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 std::vector<Canvas*> Canvas::AllCanvases() {
   std::vector<Canvas*> out;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      if (root->IsDestroying()) continue;
-      for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-        if (c->Enabled() && RootOf(*c->GetGameObject()) == c) out.push_back(c);
-      }
-    }
+  for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) {
+    if (c->Enabled() && RootOf(*c->GetGameObject()) == c) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

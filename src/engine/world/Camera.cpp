@@ -9,13 +9,8 @@ namespace meow {
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> out;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      if (root->IsDestroying()) continue;
-      for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-        if (c->Enabled() && !c->IsDestroying()) out.push_back(c);
-      }
-    }
+  for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
+    if (c->Enabled() && !c->IsDestroying()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
@@ -23,15 +18,10 @@ std::vector<Camera*> Camera::AllCameras() {
 
 Camera* Camera::Main() {
   Camera* first = nullptr;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      if (root->IsDestroying()) continue;
-      for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-        if (!c->Enabled() || c->IsDestroying()) continue;
-        if (c->GetGameObject()->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-      }
-    }
+  for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
+    if (!c->Enabled() || c->IsDestroying()) continue;
+    if (c->GetGameObject()->CompareTag("MainCamera")) return c;
+    if (!first) first = c;
   }
   return first;
 }

@@ -10,15 +10,10 @@ namespace meow {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   std::vector<BoxCollider2D*> hits;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      if (root->IsDestroying()) continue;
-      for (BoxCollider2D* c : root->GetComponentsInChildren<BoxCollider2D>()) {
-        if (!c->Enabled() || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
-        if ((layerMask & (1 << c->GetGameObject()->Layer())) == 0) continue;
-        if (c->OverlapPoint(point)) hits.push_back(c);
-      }
-    }
+  for (BoxCollider2D* c : GameObject::FindObjectsOfType<BoxCollider2D>()) {
+    if (!c->Enabled() || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
+    if ((layerMask & (1 << c->GetGameObject()->Layer())) == 0) continue;
+    if (c->OverlapPoint(point)) hits.push_back(c);
   }
   RenderSorting::SortColliders(hits);
   std::reverse(hits.begin(), hits.end());

@@ -99,15 +99,10 @@ std::vector<SpriteRenderer*> RenderSorting::DrawList(const Camera& camera) { ret
 
 std::vector<SpriteRenderer*> RenderSorting::DrawList(int layerMask) {
   std::vector<SpriteRenderer*> list;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      if (root->IsDestroying()) continue;
-      for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>()) {
-        if (!r->Enabled() || r->IsDestroying() || !r->sprite) continue;
-        if ((layerMask & (1 << r->GetGameObject()->Layer())) == 0) continue;
-        list.push_back(r);
-      }
-    }
+  for (SpriteRenderer* r : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+    if (!r->Enabled() || r->IsDestroying() || !r->sprite) continue;
+    if ((layerMask & (1 << r->GetGameObject()->Layer())) == 0) continue;
+    list.push_back(r);
   }
   SortKeyed<SpriteRenderer>(list, &RendererOrder);
   return list;
