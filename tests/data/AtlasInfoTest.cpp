@@ -27,10 +27,10 @@ class AtlasInfoTest : public ::testing::Test {
     ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Page0.png", PixelBuffer(8, 8)));
     ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Page1.png", PixelBuffer(8, 8)));
     ASSERT_TRUE(PngCodec::WriteFile(resources / "Sprites/Background/3.png", PixelBuffer(4, 2)));
-    DataTestEnv::Write(resources / "SpriteAtlas/AllUIAtlas0.atlas.xml",
+    test::WriteText(resources / "SpriteAtlas/AllUIAtlas0.atlas.xml",
                        "<SpriteAtlas image=\"Page0.png\"><Sprite name=\"btn_a\" x=\"0\" y=\"0\" w=\"4\" h=\"4\" "
                        "pivotX=\"0.5\" pivotY=\"0.5\"/></SpriteAtlas>");
-    DataTestEnv::Write(resources / "SpriteAtlas/AllUIAtlas1.atlas.xml",
+    test::WriteText(resources / "SpriteAtlas/AllUIAtlas1.atlas.xml",
                        "<SpriteAtlas image=\"Page1.png\"><Sprite name=\"coin\" x=\"4\" y=\"4\" w=\"4\" h=\"4\" "
                        "pivotX=\"0.5\" pivotY=\"0.5\"/></SpriteAtlas>");
   }

@@ -155,7 +155,7 @@ TEST_F(CatalogTest, LoadingFailuresStopTheReadPhase) {
     SCOPED_TRACE(c.what);
     env.reset();
     env.emplace();
-    DataTestEnv::Write(env->Packaged(c.file), c.content);
+    test::WriteText(env->Packaged(c.file), c.content);
     LogCapture log;
     DataStore fresh;
     EXPECT_FALSE(DataTestEnv::Start(fresh));
@@ -164,10 +164,10 @@ TEST_F(CatalogTest, LoadingFailuresStopTheReadPhase) {
 }
 
 TEST_F(CatalogTest, LinkCyclesFailInsteadOfRecursingForever) {
-  DataTestEnv::Write(env->Packaged("PartItemPosition"),
+  test::WriteText(env->Packaged("PartItemPosition"),
                      "<P><row item_seq=\"004001\" x=\"1\" y=\"1\" link=\"018001\" item_type=\"\"/>"
                      "<row item_seq=\"018001\" x=\"1\" y=\"1\" link=\"004001\" item_type=\"\"/></P>");
-  DataTestEnv::Write(env->Packaged("PartItemData"),
+  test::WriteText(env->Packaged("PartItemData"),
                      "<P><row item_seq=\"004001\" sprite_num=\"1\" part_kind=\"4\" part_order=\"4\"/>"
                      "<row item_seq=\"018001\" sprite_num=\"1\" part_kind=\"18\" part_order=\"18\"/></P>");
   LogCapture log;
@@ -176,9 +176,9 @@ TEST_F(CatalogTest, LinkCyclesFailInsteadOfRecursingForever) {
 }
 
 TEST_F(CatalogTest, PartWithUnknownDrawOrderIsLoadedButInNoEntry) {
-  DataTestEnv::Write(env->Packaged("PartItemData"),
+  test::WriteText(env->Packaged("PartItemData"),
                      "<P><row item_seq=\"500001\" sprite_num=\"1\" part_kind=\"500\" part_order=\"500\"/></P>");
-  DataTestEnv::Write(env->Packaged("PartItemPosition"),
+  test::WriteText(env->Packaged("PartItemPosition"),
                      "<P><row item_seq=\"500001\" x=\"1\" y=\"1\" link=\"\" item_type=\"\"/></P>");
   StartOk();
   EXPECT_EQ(store.allPartItemDic.at("500001").order, OrderType::TailAcRear);

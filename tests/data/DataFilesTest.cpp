@@ -19,9 +19,9 @@ class DataFilesTest : public ::testing::Test {
     env.reset();
     env.emplace();
   }
-  void Edit(const std::string& name, const std::string& text) { DataTestEnv::Write(env->Working(name), text); }
-  std::string Working(const std::string& name) { return DataTestEnv::Read(env->Working(name)); }
-  std::string Packaged(const std::string& name) { return DataTestEnv::Read(env->Packaged(name)); }
+  void Edit(const std::string& name, const std::string& text) { test::WriteText(env->Working(name), text); }
+  std::string Working(const std::string& name) { return test::ReadText(env->Working(name)); }
+  std::string Packaged(const std::string& name) { return test::ReadText(env->Packaged(name)); }
   std::vector<fs::path> BackupFolders() {
     std::vector<fs::path> folders;
     std::error_code error;
@@ -85,7 +85,7 @@ TEST_F(DataFilesTest, KeepRuleTable) {
       EXPECT_EQ(store.LoadUserCoins(0), 0);
       const auto folders = BackupFolders();
       ASSERT_EQ(folders.size(), 1u);
-      EXPECT_EQ(DataTestEnv::Read(folders[0] / "User.xml"), editedSave);
+      EXPECT_EQ(test::ReadText(folders[0] / "User.xml"), editedSave);
       EXPECT_TRUE(fs::exists(folders[0] / "UserHave.xml"));
       EXPECT_TRUE(fs::exists(folders[0] / "PomletData.xml"));
       EXPECT_FALSE(fs::exists(folders[0] / "PartItemData.xml"));
@@ -157,7 +157,7 @@ TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
     EXPECT_TRUE(store.nodeMAIN);
     const auto folders = BackupFolders();
     ASSERT_EQ(folders.size(), 1u);
-    EXPECT_EQ(DataTestEnv::Read(folders[0] / "PomletData.damaged.xml"), c.content);
+    EXPECT_EQ(test::ReadText(folders[0] / "PomletData.damaged.xml"), c.content);
 
     DataStore again;  // the working copy itself is good again
     ASSERT_TRUE(DataTestEnv::Start(again));

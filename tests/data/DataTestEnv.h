@@ -1,11 +1,10 @@
 #pragma once
 
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -48,17 +47,6 @@ class DataTestEnv {
   fs::path Persistent() const { return rootPath / "persistent"; }
   fs::path Working(const std::string& name) const { return Persistent() / "XML" / (name + ".xml"); }
   fs::path Packaged(const std::string& name) const { return Assets() / "xml" / (name + ".xml"); }
-
-  static void Write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
 
   // The store's start-up without the engine: paths, load, read phase.
   static bool Start(DataStore& store) {

@@ -129,7 +129,7 @@ TEST_F(OwnershipTest, PurchaseFlags) {
   ASSERT_TRUE(store.SaveUserHave_RmAD(true));
   ASSERT_TRUE(store.SaveUserHave_RmWaterMark(true));
   EXPECT_TRUE(store.LoadUserHave_RmAD());
-  EXPECT_NE(DataTestEnv::Read(env.Working("UserHave")).find("rm_ad=\"True\""), std::string::npos);
+  EXPECT_NE(test::ReadText(env.Working("UserHave")).find("rm_ad=\"True\""), std::string::npos);
   ASSERT_TRUE(store.SaveUserHave_RmWaterMark(false));
   EXPECT_FALSE(store.LoadUserHave_RmWaterMark());
 }

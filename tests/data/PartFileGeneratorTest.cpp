@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+
+#include "support/TextFile.h"
 
 #include "data/LayerManager.h"
 #include "data/PartFileGenerator.h"
@@ -16,10 +17,7 @@ namespace meow {
 namespace {
 
 LayerTable PackagedTable() {
-  std::ifstream in(std::string(MEOW_SOURCE_DIR) + "/assets/data/LayerTable.xml");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return *LayerTable::Parse(text.str());
+  return *LayerTable::Parse(test::ReadText(std::string(MEOW_SOURCE_DIR) + "/assets/data/LayerTable.xml"));
 }
 
 const char* const kManifest =
@@ -122,10 +120,7 @@ TEST(PartFileGeneratorTest, ToolWritesBothFiles) {
                               " --manifest " + (dir / "parts.csv").string() + " --out " + (dir / "out").string();
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto expected = PartFileGenerator::Generate(PackagedTable(), kManifest);
-  std::ifstream parts(dir / "out/PartItemData.xml");
-  std::ostringstream text;
-  text << parts.rdbuf();
-  EXPECT_EQ(text.str(), expected.partItemData);
+  EXPECT_EQ(test::ReadText(dir / "out/PartItemData.xml"), expected.partItemData);
   EXPECT_TRUE(std::filesystem::exists(dir / "out/PartItemPosition.xml"));
   std::ofstream(dir / "bad.csv") << "sprite,x,y,width,height,link,item_type\nNope_1,0,0,1,1,,\n";
   const std::string bad = tool.string() + " --layers " + MEOW_SOURCE_DIR + "/assets/data/LayerTable.xml" +

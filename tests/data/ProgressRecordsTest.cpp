@@ -33,10 +33,10 @@ TEST_F(ProgressRecordsTest, CoinsHaveNoLowerBound) {
 
 TEST_F(ProgressRecordsTest, MissingCoinEntryFailsWithoutWriting) {
   LogCapture log;
-  const std::string before = DataTestEnv::Read(env.Working("User"));
+  const std::string before = test::ReadText(env.Working("User"));
   EXPECT_FALSE(store.SaveUserCoinsAdd(1, 10));
   EXPECT_EQ(store.LoadUserCoins(1), 0);
-  EXPECT_EQ(DataTestEnv::Read(env.Working("User")), before);
+  EXPECT_EQ(test::ReadText(env.Working("User")), before);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "coin_seq 1"));
 }
 

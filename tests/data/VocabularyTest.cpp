@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "support/TextFile.h"
 
 #include "data/KindUtil.h"
 #include "data/LayerTable.h"
@@ -15,10 +15,7 @@ namespace meow {
 namespace {
 
 std::string PackagedTableText() {
-  std::ifstream in(std::string(MEOW_SOURCE_DIR) + "/assets/data/LayerTable.xml");
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  return test::ReadText(std::string(MEOW_SOURCE_DIR) + "/assets/data/LayerTable.xml");
 }
 
 class VocabularyTest : public ::testing::Test {

@@ -47,7 +47,7 @@ TEST_F(XMLManagerTest, CallbackRunsInTheSixthFrameAfterInitXml) {
 }
 
 TEST_F(XMLManagerTest, ReadFailureNeverCallsBack) {
-  DataTestEnv::Write(env.Packaged("PartItemPosition"), "<P><row item_seq=\"012100\" x=\"a\" y=\"1\"/></P>");
+  test::WriteText(env.Packaged("PartItemPosition"), "<P><row item_seq=\"012100\" x=\"a\" y=\"1\"/></P>");
   LogCapture log;
   bool called = false;
   manager->InitXml([&] { called = true; });

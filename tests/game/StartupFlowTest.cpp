@@ -25,7 +25,7 @@ constexpr const char* kAllFiles[] = {"User", "UserHave", "PomletData", "PartItem
                                      "OrderButtonData", "MissionData", "CollectionData"};
 
 using test::GameRun;
-using test::ReadFile;
+using test::ReadText;
 using StartupFlowTest = test::StartupTest;
 
 TEST_F(StartupFlowTest, FreshStartRunsTheSequenceAndOpensMakingOnlyAfterTheAdvertSdk) {
@@ -100,7 +100,7 @@ TEST_F(StartupFlowTest, SecondRunKeepsTheSavesAndReplacesTheCatalogs) {
     ASSERT_TRUE(StartToMaking(run, *ads));
     ASSERT_TRUE(XMLManager::Instance()->SaveUserCoinsAdd(0, 1234));
   }
-  const std::string user = ReadFile(Working("User"));
+  const std::string user = ReadText(Working("User"));
   std::ofstream(Working("BGItemData"), std::ios::trunc) << "<BGItemData/>";
   Clock::Advance(25 * 3600);
 
@@ -108,7 +108,7 @@ TEST_F(StartupFlowTest, SecondRunKeepsTheSavesAndReplacesTheCatalogs) {
   GameRun run(ads);
   ASSERT_TRUE(StartToMaking(run, *ads));
   XMLManager* xml = XMLManager::Instance();
-  EXPECT_EQ(ReadFile(Working("BGItemData")), ReadFile(fs::path(MEOW_BINARY_DIR) / "assets/xml/BGItemData.xml"));
+  EXPECT_EQ(ReadText(Working("BGItemData")), ReadText(fs::path(MEOW_BINARY_DIR) / "assets/xml/BGItemData.xml"));
   EXPECT_EQ(xml->LoadUserDateTime("FirstDateTime"), "2026-12-23 16:06:43");
   EXPECT_EQ(xml->LoadUserDateTime("PrevDateTime"), "2026-12-24 17:06:43");
   EXPECT_EQ(InGameManager::Instance->coins, xml->LoadUserCoins(0));

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -31,13 +30,6 @@
 namespace meow::test {
 
 namespace fs = std::filesystem;
-
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // One process run of the game from the intro screen, on the packaged data
 // of the build and a private data folder.

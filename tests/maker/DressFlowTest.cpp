@@ -4,12 +4,12 @@
 // <build>/maker-captures/ for a look.
 #include <gtest/gtest.h>
 
+#include "support/TextFile.h"
+
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "data/AtlasInfo.h"
 #include "data/LayerManager.h"
@@ -57,10 +57,7 @@ class DressFlowTest : public ::testing::Test {
     RegisterUiKitComponents();
     RegisterMakerComponents();
     ASSERT_TRUE(LayerManager::LoadPackagedTable());
-    std::ifstream sheet(assets / "localization/Localization.csv");
-    std::stringstream text;
-    text << sheet.rdbuf();
-    Localization::LoadSheet(text.str());
+    Localization::LoadSheet(ReadText(assets / "localization/Localization.csv"));
     Localization::SetLanguage("English");
     SceneManager::RegisterScene("MainScene", [](Scene&) { return true; });
 

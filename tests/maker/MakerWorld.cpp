@@ -1,9 +1,9 @@
 #include "MakerWorld.h"
+#include "support/TextFile.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include <fstream>
 #include <sstream>
 
 #include "data/LayerTable.h"
@@ -22,17 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 std::pair<std::string, int> SplitSprite(const std::string& sprite) {
   const size_t cut = sprite.rfind('_');

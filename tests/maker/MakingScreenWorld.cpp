@@ -1,4 +1,5 @@
 #include "MakingScreenWorld.h"
+#include "support/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "ads/AdsManager.h"
 #include "data/AtlasInfo.h"
@@ -23,16 +23,6 @@
 namespace meow::test {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 MakingScreenWorld::MakingScreenWorld(std::vector<TestPart> extraParts, std::vector<std::string> paidTabs,
                                      std::string collectionReward)
