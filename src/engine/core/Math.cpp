@@ -9,6 +9,18 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
+Rect Rect::Enclosing(std::span<const Vec3> points) {
+  if (points.empty()) return {};
+  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+  for (const Vec3& p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
 Quaternion Quaternion::AngleAxis(float degrees, Vec3 axis) {
   float len = axis.Length();
   if (len == 0) return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace meow {
 
@@ -49,6 +50,8 @@ struct Rect {
   }
   constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool operator==(const Rect&) const = default;
+  // The smallest rect holding the points' x and y.
+  static Rect Enclosing(std::span<const Vec3> points);
 };
 
 struct Quaternion {

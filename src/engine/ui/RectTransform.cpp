@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -88,14 +86,7 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) {
 Rect RectTransform::WorldRect() {
   Vec3 c[4];
   GetWorldCorners(c);
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const Vec3& p : c) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return Rect::Enclosing(c);
 }
 
 Rect RectTransform::CanvasRect() {

@@ -1,6 +1,5 @@
 #include "engine/ui/ScrollRect.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -22,15 +21,8 @@ void ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) {
   Vec3 corners[4];
   c->GetWorldCorners(corners);
   Matrix toView = view->WorldToLocal();
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (const Vec3& w : corners) {
-    Vec3 p = toView.MultiplyPoint(w);
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  contentBounds = {minX, minY, maxX - minX, maxY - minY};
+  for (Vec3& corner : corners) corner = toView.MultiplyPoint(corner);
+  contentBounds = Rect::Enclosing(corners);
 }
 
 void ScrollRect::MoveContent(Vec2 viewDelta) {

@@ -1,7 +1,5 @@
 #include "engine/world/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 
 namespace meow {
@@ -16,16 +14,10 @@ Rect SpriteRenderer::LocalRect() const {
 Rect SpriteRenderer::WorldBounds() const {
   Rect local = LocalRect();
   Matrix m = GetTransform()->LocalToWorld();
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 c : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y}, Vec2{local.x, local.y + local.height},
-                 Vec2{local.x + local.width, local.y + local.height}}) {
-    Vec3 w = m.MultiplyPoint(Vec3(c));
-    minX = std::min(minX, w.x);
-    minY = std::min(minY, w.y);
-    maxX = std::max(maxX, w.x);
-    maxY = std::max(maxY, w.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  const Vec3 corners[4] = {m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.x + local.width, local.y, 0}),
+                           m.MultiplyPoint({local.x, local.y + local.height, 0}),
+                           m.MultiplyPoint({local.x + local.width, local.y + local.height, 0})};
+  return Rect::Enclosing(corners);
 }
 
 }  // namespace meow
