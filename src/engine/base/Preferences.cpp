@@ -4,8 +4,8 @@
 #include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
+#include "engine/base/TextScan.h"
 
-#include <charconv>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -38,13 +38,6 @@ void Put(std::string_view key, Value value) {
     store.emplace(std::string(key), std::move(value));
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // Reads one <Int|Float|String key=".." value=".."/> entry; false when it is not valid.
 bool ReadEntry(const pugi::xml_node& node, Store& store) {
   const pugi::xml_attribute key = node.attribute("key");
@@ -52,7 +45,7 @@ bool ReadEntry(const pugi::xml_node& node, Store& store) {
   if (!key || !value) return false;
   const std::string_view name = node.name();
   if (name == "Int") {
-    if (const std::optional<int> number = ParseInt(value.value())) {
+    if (const std::optional<int> number = TextScan::Number<int>(value.value())) {
       store.insert_or_assign(key.value(), *number);
       return true;
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/base/TextScan.h"
+
 namespace meow {
 
 namespace {
@@ -10,12 +12,6 @@ namespace {
 std::map<std::string, ComponentTypeInfo, std::less<>>& Types() {
   static std::map<std::string, ComponentTypeInfo, std::less<>> types;
   return types;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
 }
 
 [[noreturn]] void Bad(std::string_view what, std::string_view text) {
@@ -42,23 +38,19 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) {
 }
 
 float FieldValue::Float() const {
-  std::string_view t = Trim(text_);
-  float value = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) Bad("a number", text_);
-  return value;
+  std::optional<float> value = TextScan::Number<float>(TextScan::Trim(text_));
+  if (!value) Bad("a number", text_);
+  return *value;
 }
 
 int FieldValue::Int() const {
-  std::string_view t = Trim(text_);
-  int value = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) Bad("an integer", text_);
-  return value;
+  std::optional<int> value = TextScan::Number<int>(TextScan::Trim(text_));
+  if (!value) Bad("an integer", text_);
+  return *value;
 }
 
 bool FieldValue::Bool() const {
-  std::string_view t = Trim(text_);
+  std::string_view t = TextScan::Trim(text_);
   if (t == "true" || t == "True" || t == "1") return true;
   if (t == "false" || t == "False" || t == "0") return false;
   Bad("true or false", text_);
@@ -66,15 +58,13 @@ bool FieldValue::Bool() const {
 
 std::vector<float> FieldValue::Floats() const {
   std::vector<float> out;
-  std::string_view rest = Trim(text_);
+  std::string_view rest = TextScan::Trim(text_);
   while (!rest.empty()) {
     size_t end = rest.find_first_of(" \t,");
-    std::string_view piece = rest.substr(0, end);
-    float value = 0;
-    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || p != piece.data() + piece.size()) Bad("numbers", text_);
-    out.push_back(value);
-    rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end + 1));
+    std::optional<float> value = TextScan::Number<float>(rest.substr(0, end));
+    if (!value) Bad("numbers", text_);
+    out.push_back(*value);
+    rest = end == std::string_view::npos ? std::string_view{} : TextScan::Trim(rest.substr(end + 1));
   }
   return out;
 }
@@ -93,7 +83,7 @@ Vec3 FieldValue::ToVec3() const {
 }
 
 Color FieldValue::ToColor() const {
-  std::string_view t = Trim(text_);
+  std::string_view t = TextScan::Trim(text_);
   if (!t.empty() && t.front() == '#') {
     std::string_view hex = t.substr(1);
     if (hex.size() != 6 && hex.size() != 8) Bad("a colour", text_);
@@ -108,7 +98,7 @@ Color FieldValue::ToColor() const {
 }
 
 void FieldValue::ObjectRef(std::function<void(GameObject*)> assign) const {
-  std::string path(Trim(text_));
+  std::string path(TextScan::Trim(text_));
   LayoutContext& context = context_;
   context_.Defer([path, &context, assign = std::move(assign)] {
     GameObject* target = context.Resolve(path);

@@ -1,7 +1,6 @@
 #include "engine/layout/EventBinding.h"
 
-#include <charconv>
-
+#include "engine/base/TextScan.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -9,27 +8,15 @@ namespace meow {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 MethodArg ParseArg(std::string_view text) {
-  text = Trim(text);
+  text = TextScan::Trim(text);
   if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') && text.back() == text.front()) {
     return std::string(text.substr(1, text.size() - 2));
   }
   if (text == "True" || text == "true") return true;
   if (text == "False" || text == "false") return false;
-  int i = 0;
-  auto [ip, iec] = std::from_chars(text.data(), text.data() + text.size(), i);
-  if (!text.empty() && iec == std::errc() && ip == text.data() + text.size()) return i;
-  float f = 0;
-  auto [fp, fec] = std::from_chars(text.data(), text.data() + text.size(), f);
-  if (!text.empty() && fec == std::errc() && fp == text.data() + text.size()) return f;
+  if (std::optional<int> i = TextScan::Number<int>(text)) return *i;
+  if (std::optional<float> f = TextScan::Number<float>(text)) return *f;
   return std::string(text);
 }
 
@@ -37,9 +24,9 @@ MethodArg ParseArg(std::string_view text) {
 
 std::vector<EventBinding::Target> EventBinding::Parse(std::string_view text) {
   std::vector<Target> out;
-  while (!Trim(text).empty()) {
+  while (!TextScan::Trim(text).empty()) {
     size_t semi = text.find(';');
-    std::string_view one = Trim(text.substr(0, semi));
+    std::string_view one = TextScan::Trim(text.substr(0, semi));
     text = semi == std::string_view::npos ? std::string_view{} : text.substr(semi + 1);
     if (one.empty()) continue;
     auto bad = [&] {
@@ -48,8 +35,8 @@ std::vector<EventBinding::Target> EventBinding::Parse(std::string_view text) {
     size_t colon = one.find(':');
     if (colon == std::string_view::npos || colon == 0) throw bad();
     Target t;
-    t.path = std::string(Trim(one.substr(0, colon)));
-    std::string_view rest = Trim(one.substr(colon + 1));
+    t.path = std::string(TextScan::Trim(one.substr(0, colon)));
+    std::string_view rest = TextScan::Trim(one.substr(colon + 1));
     size_t open = rest.find('(');
     std::string_view call = rest.substr(0, open);
     if (open != std::string_view::npos) {
@@ -59,8 +46,8 @@ std::vector<EventBinding::Target> EventBinding::Parse(std::string_view text) {
     }
     size_t dot = call.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == call.size()) throw bad();
-    t.type = std::string(Trim(call.substr(0, dot)));
-    t.method = std::string(Trim(call.substr(dot + 1)));
+    t.type = std::string(TextScan::Trim(call.substr(0, dot)));
+    t.method = std::string(TextScan::Trim(call.substr(dot + 1)));
     out.push_back(std::move(t));
   }
   if (out.empty()) throw LayoutError("empty event binding");

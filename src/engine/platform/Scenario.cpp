@@ -1,10 +1,10 @@
 #include "engine/platform/Scenario.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 
 #include "engine/base/FloatText.h"
+#include "engine/base/TextScan.h"
 
 namespace meow {
 namespace {
@@ -36,13 +36,6 @@ std::string_view NextWord(std::string_view& rest) {
   std::string_view word = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end));
   return word;
-}
-
-std::optional<int> ParseInt(std::string_view s) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-  return value;
 }
 
 std::string Unescape(std::string_view s) {
@@ -89,7 +82,7 @@ std::string ParseArguments(ScenarioAction& action, std::string_view rest, std::s
       action.path = std::string(NextWord(rest));
       auto dx = FloatText::Parse(NextWord(rest));
       auto dy = FloatText::Parse(NextWord(rest));
-      auto frames = ParseInt(NextWord(rest));
+      auto frames = TextScan::Number<int>(NextWord(rest));
       if (action.path.empty() || !dx || !dy || !frames || !rest.empty()) return "usage: drag PATH DX DY FRAMES";
       if (*frames < 1) return "drag needs at least one frame";
       action.dx = *dx;
@@ -105,7 +98,7 @@ std::string ParseArguments(ScenarioAction& action, std::string_view rest, std::s
         if (!seconds || *seconds < 0 || *seconds > 86400) return "bad seconds '" + std::string(word) + "'";
         action.frames = static_cast<int>(std::lround(*seconds * 60.0f));
       } else {
-        auto frames = ParseInt(word);
+        auto frames = TextScan::Number<int>(word);
         if (!frames || *frames < 0) return "bad frame count '" + std::string(word) + "'";
         action.frames = *frames;
       }
