@@ -20,7 +20,6 @@ class DesktopAdCard : public Behaviour {
 
   static DesktopAdCard* Open(std::shared_ptr<DesktopAdCore> core);
 
-  double SecondsLeft() const { return secondsLeft_; }
   bool RewardEarned() const { return rewardEarned_; }
   void Close();
 

@@ -15,15 +15,13 @@ class DesktopAdProvider : public AdProvider {
   explicit DesktopAdProvider(DesktopAdSettings settings);
 
   void Initialize(std::function<void()> onComplete) override;
-  void SetMediationConsent(bool consent) override { consent_ = consent; }
+  // A local advert shares nothing with partners: the consent changes nothing.
+  void SetMediationConsent(bool) override {}
   std::unique_ptr<AdUnit> Create(AdFormat format, const std::string& unitId, AdEvents events) override;
-
-  bool MediationConsent() const { return consent_; }
 
  private:
   DesktopAdSettings settings_;
   std::shared_ptr<double> fillCredit_;
-  bool consent_ = false;
 };
 
 }  // namespace meow

@@ -34,11 +34,4 @@ ScriptedAdUnit* ScriptedAdProvider::Newest(AdFormat format) const {
   return units.empty() ? nullptr : units.back();
 }
 
-ScriptedAdUnit* ScriptedAdProvider::NewestWithId(const std::string& unitId) const {
-  for (auto it = registry_->rbegin(); it != registry_->rend(); ++it) {
-    if ((*it)->UnitId() == unitId) return *it;
-  }
-  return nullptr;
-}
-
 }  // namespace meow

@@ -29,7 +29,6 @@ class ScriptedAdProvider : public AdProvider {
   // Live units of a format in creation order; the newest is the current one.
   std::vector<ScriptedAdUnit*> Units(AdFormat format) const;
   ScriptedAdUnit* Newest(AdFormat format) const;
-  ScriptedAdUnit* NewestWithId(const std::string& unitId) const;
   int CreatedCount() const { return createdCount_; }
 
   float bannerWidth = 1080;
