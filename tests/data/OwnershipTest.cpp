@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DataTestEnv.h"
+#include "StartedStoreTest.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
@@ -8,12 +8,7 @@ namespace {
 
 using test::DataTestEnv;
 
-class OwnershipTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(DataTestEnv::Start(store)); }
-  DataTestEnv env;
-  DataStore store;
-};
+using OwnershipTest = test::StartedStoreTest;
 
 // Ownership without any owned record, by table and catalog entry.
 TEST_F(OwnershipTest, WithoutOwnedRecords) {
@@ -106,10 +101,10 @@ TEST_F(OwnershipTest, MissingItemsAreLogged) {
 TEST_F(OwnershipTest, RecordsAreSavedAndReadBackAfterARestart) {
   ASSERT_TRUE(store.AddUserHaveItem("bg_seq", "2"));
   DataTestEnv::MarkStarted();
-  DataStore restarted;
-  ASSERT_TRUE(DataTestEnv::Start(restarted));
-  EXPECT_TRUE(restarted.IsUserHaveItem("bg_seq", "2"));
-  EXPECT_FALSE(restarted.IsUserHaveItem("bg_seq", "1"));
+  DataStore reopened;
+  ASSERT_TRUE(DataTestEnv::Start(reopened));
+  EXPECT_TRUE(reopened.IsUserHaveItem("bg_seq", "2"));
+  EXPECT_FALSE(reopened.IsUserHaveItem("bg_seq", "1"));
 }
 
 TEST_F(OwnershipTest, UnknownTableNamesNeverReachAQuery) {

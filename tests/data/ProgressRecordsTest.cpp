@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "DataTestEnv.h"
+#include "StartedStoreTest.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
 namespace {
 
-using test::DataTestEnv;
-
-class ProgressRecordsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(DataTestEnv::Start(store)); }
-  // A restarted store reading the files this one wrote.
-  DataStore& Restart() {
-    DataTestEnv::MarkStarted();
-    restarted.emplace();
-    EXPECT_TRUE(DataTestEnv::Start(*restarted));
-    return *restarted;
-  }
-  DataTestEnv env;
-  DataStore store;
-  std::optional<DataStore> restarted;
-};
+using ProgressRecordsTest = test::StartedStoreTest;
 
 TEST_F(ProgressRecordsTest, CoinsHaveNoLowerBound) {
   EXPECT_EQ(store.LoadUserCoins(0), 0);

@@ -3,24 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "DataTestEnv.h"
+#include "StartedStoreTest.h"
 #include "engine/base/Localization.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
 namespace {
 
-using test::DataTestEnv;
-
-class StageRecordsTest : public ::testing::Test {
+class StageRecordsTest : public test::StartedStoreTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(DataTestEnv::Start(store)); }
-  DataStore& Restart() {
-    DataTestEnv::MarkStarted();
-    restarted.emplace();
-    EXPECT_TRUE(DataTestEnv::Start(*restarted));
-    return *restarted;
-  }
   void Place(int group, int trSeq, int usedSeq, float x = 1.5f, float y = -2.25f) {
     ASSERT_TRUE(store.CreateOneMAINGROUPTr(group, trSeq, usedSeq, CharTr("", "", Vec3(x, y, 9), 1.25f, 3, true)));
   }
@@ -29,10 +20,6 @@ class StageRecordsTest : public ::testing::Test {
     for (pugi::xml_node slot : store.nodeALL_SLOT.children("SLOT")) slots.push_back(slot.attribute("slot_seq").value());
     return slots;
   }
-
-  DataTestEnv env;
-  DataStore store;
-  std::optional<DataStore> restarted;
 };
 
 TEST_F(StageRecordsTest, TransformRecordsRoundTripThroughTheFile) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DataTestEnv.h"
+#include "StartedStoreTest.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
@@ -8,10 +8,8 @@ namespace {
 
 using test::DataTestEnv;
 
-class WearRecordsTest : public ::testing::Test {
+class WearRecordsTest : public test::StartedStoreTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(DataTestEnv::Start(store)); }
-
   std::vector<std::string> Codes(const SeqKey& wearSeq) {
     std::vector<std::string> codes;
     for (pugi::xml_node part : store.SelectWear(store.SelectGroup(store.nodeMAIN, 0), wearSeq).children("PART")) {
@@ -31,8 +29,6 @@ class WearRecordsTest : public ::testing::Test {
   }
 
   const std::vector<std::string> defaults{"012100", "010100", "030100", "002100", "032100"};
-  DataTestEnv env;
-  DataStore store;
 };
 
 TEST_F(WearRecordsTest, PackagedMakingRecordIsTheDefaultCharacter) {
@@ -125,11 +121,11 @@ TEST_F(WearRecordsTest, ChangesAreInTheFileAtOnce) {
   NewCharacter({"022001"});
   ASSERT_TRUE(store.SaveMAIN_WEARname("Mimi & <Co>", 0));
   DataTestEnv::MarkStarted();
-  DataStore restarted;
-  ASSERT_TRUE(DataTestEnv::Start(restarted));
-  EXPECT_EQ(restarted.LoadMAIN_WEARname(0), "Mimi & <Co>");
-  ASSERT_TRUE(restarted.LoadOneMAIN_WEAR(0));
-  EXPECT_EQ(restarted.listTmpCharPart.size(), 6u);
+  DataStore reopened;
+  ASSERT_TRUE(DataTestEnv::Start(reopened));
+  EXPECT_EQ(reopened.LoadMAIN_WEARname(0), "Mimi & <Co>");
+  ASSERT_TRUE(reopened.LoadOneMAIN_WEAR(0));
+  EXPECT_EQ(reopened.listTmpCharPart.size(), 6u);
 }
 
 }  // namespace
