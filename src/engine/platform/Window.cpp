@@ -55,13 +55,11 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
-  w->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  w->rendererName_ = info.name ? info.name : "unknown";
   w->logicalWidth_ = options.logicalWidth;
   w->logicalHeight_ = options.logicalHeight;
   SDL_RenderSetLogicalSize(w->renderer_, options.logicalWidth, options.logicalHeight);
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-  Log::Info("Window renderer: " + w->rendererName_);
+  Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "unknown"));
   return w;
 }
 

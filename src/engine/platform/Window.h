@@ -33,14 +33,10 @@ class Window : public RenderSurface {
   Window& operator=(const Window&) = delete;
 
   SDL_Renderer* Renderer() override { return renderer_; }
-  SDL_Window* SdlWindow() { return window_; }
   int Width() const override { return logicalWidth_; }
   int Height() const override { return logicalHeight_; }
   void Present() override;
   PixelBuffer ReadPixels(int channels = 4) override;
-
-  bool Accelerated() const { return accelerated_; }
-  const std::string& RendererName() const { return rendererName_; }
 
  private:
   Window() = default;
@@ -48,8 +44,6 @@ class Window : public RenderSurface {
   SDL_Renderer* renderer_ = nullptr;
   int logicalWidth_ = 0;
   int logicalHeight_ = 0;
-  bool accelerated_ = false;
-  std::string rendererName_;
 };
 
 }  // namespace meow

@@ -9,7 +9,6 @@
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerPressHandler.h"
-#include "engine/ui/Selectable.h"
 
 namespace meow {
 
@@ -94,7 +93,6 @@ void EventSystem::Press(Vec2 position) {
   pressPosition_ = lastPosition_ = position;
   auto hits = RaycastAll(position);
   if (hits.empty()) {
-    selected_ = nullptr;
     world_.Press(position);
     return;
   }
@@ -108,7 +106,6 @@ void EventSystem::Press(Vec2 position) {
   FindHandler<DragHandler>(hit, &dragOwner);
   pressHandler_ = pressOwner;
   dragHandler_ = dragOwner;
-  selected_ = pressOwner && pressOwner->GetComponent<Selectable>() ? pressOwner : nullptr;
   PointerEvent e{position, position, {}, hit};
   Send<PointerPressHandler>(pressOwner, "OnPress", [&](PointerPressHandler& h) { h.OnPress(e); });
 }

@@ -43,8 +43,6 @@ class EventSystem {
   static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
   static bool IsPointerOverUI(Vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
 
-  GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
-  void SetSelectedGameObject(GameObject* object) { selected_ = object; }
   // What the current press captured (a widget handler, or a collider's object).
   GameObject* PressedWidget() const { return pressHandler_.Get(); }
   GameObject* PressedWorldObject() const { return world_.Captured(); }
@@ -59,7 +57,6 @@ class EventSystem {
   void Release(Vec2 position);
   void Reset();
 
-  Ref<GameObject> selected_;
   Ref<GameObject> pressRaycast_;
   Ref<GameObject> pressHandler_;
   Ref<GameObject> dragHandler_;
