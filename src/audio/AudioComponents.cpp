@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioMixer.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/layout/FieldSetters.h"
 #include "engine/platform/Resources.h"
 
 namespace meow {
@@ -40,16 +41,16 @@ std::vector<AudioManager::Clip> Clips(const FieldValue& value) {
 
 void RegisterAudioComponents() {
   ComponentType<AudioManager>("AudioManager")
-      .Field("_musicOn", [](AudioManager& m, const FieldValue& v) { m._musicOn = v.Bool(); })
+      .Field("_musicOn", fields::Bool(&AudioManager::_musicOn))
       .Field("_musicVolume", [](AudioManager& m, const FieldValue& v) { m._musicVolume = Clamp01(v.Float()); })
-      .Field("_useMusicVolOnStart", [](AudioManager& m, const FieldValue& v) { m._useMusicVolOnStart = v.Bool(); })
+      .Field("_useMusicVolOnStart", fields::Bool(&AudioManager::_useMusicVolOnStart))
       .Field("_musicMixerGroup", [](AudioManager& m, const FieldValue& v) { m._musicMixerGroup = MixerGroup(v); })
-      .Field("_volumeOfMusicMixer", [](AudioManager& m, const FieldValue& v) { m._volumeOfMusicMixer = v.String(); })
-      .Field("_soundFxOn", [](AudioManager& m, const FieldValue& v) { m._soundFxOn = v.Bool(); })
+      .Field("_volumeOfMusicMixer", fields::String(&AudioManager::_volumeOfMusicMixer))
+      .Field("_soundFxOn", fields::Bool(&AudioManager::_soundFxOn))
       .Field("_soundFxVolume", [](AudioManager& m, const FieldValue& v) { m._soundFxVolume = Clamp01(v.Float()); })
-      .Field("_useSfxVolOnStart", [](AudioManager& m, const FieldValue& v) { m._useSfxVolOnStart = v.Bool(); })
+      .Field("_useSfxVolOnStart", fields::Bool(&AudioManager::_useSfxVolOnStart))
       .Field("_soundFxMixerGroup", [](AudioManager& m, const FieldValue& v) { m._soundFxMixerGroup = MixerGroup(v); })
-      .Field("_volumeOfSFXMixer", [](AudioManager& m, const FieldValue& v) { m._volumeOfSFXMixer = v.String(); })
+      .Field("_volumeOfSFXMixer", fields::String(&AudioManager::_volumeOfSFXMixer))
       .Field("_playlist", [](AudioManager& m, const FieldValue& v) { m._playlist = Clips(v); });
 }
 

@@ -42,8 +42,8 @@ std::vector<InGameManager::EffectTemplate> EffectTemplates(const FieldValue& val
 void RegisterGameComponents() {
   RegisterDataComponents();
   ComponentType<InGameManager>("InGameManager")
-      .Field("folderName", [](InGameManager& g, const FieldValue& v) { g.folderName = v.String(); })
-      .Field("getDailyReward", [](InGameManager& g, const FieldValue& v) { g.getDailyReward = v.Bool(); })
+      .Field("folderName", fields::String(&InGameManager::folderName))
+      .Field("getDailyReward", fields::Bool(&InGameManager::getDailyReward))
       .Field("effectTemplates", [](InGameManager& g, const FieldValue& v) { g.effectTemplates = EffectTemplates(v); });
   ComponentType<IntroManager>("IntroManager")
       .Field("introCanvas", fields::Ref(&IntroManager::introCanvas))
@@ -54,13 +54,7 @@ void RegisterGameComponents() {
       .Field("alertView", fields::Ref(&IntroCanvas::alertView))
       .Field("atlasLoader", fields::Ref(&IntroCanvas::atlasLoader))
       .Field("startText", fields::Ref(&IntroCanvas::startText))
-      .Field("loadingPanel",
-             [](IntroCanvas& c, const FieldValue& v) {
-               Ref<IntroCanvas> self(&c);
-               v.ObjectRef([self](GameObject* panel) {
-                 if (self) self->loadingPanel = panel;
-               });
-             })
+      .Field("loadingPanel", fields::Ref(&IntroCanvas::loadingPanel))
       .Method("SetStart", &IntroCanvas::SetStart)
       .Method("OnMoreGamesClick", &IntroCanvas::OnMoreGamesClick)
       .Method("QuitAlert", &IntroCanvas::QuitAlert);

@@ -1,8 +1,6 @@
 #include "maker/MakerComponents.h"
 
-#include <sstream>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"

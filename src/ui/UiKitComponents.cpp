@@ -76,10 +76,10 @@ void RegisterAnimators() {
     a.states = AnimatorStates(v);
   });
   ComponentType<SetUIAnimator>("SetUIAnimator")
-      .Field("aniTriggerName", [](SetUIAnimator& s, const FieldValue& v) { s.aniTriggerName = v.String(); })
-      .Field("aniCooldown", [](SetUIAnimator& s, const FieldValue& v) { s.aniCooldown = v.Float(); })
-      .Field("notAni", [](SetUIAnimator& s, const FieldValue& v) { s.notAni = v.Bool(); })
-      .Field("loopTrigger", [](SetUIAnimator& s, const FieldValue& v) { s.loopTrigger = v.Bool(); });
+      .Field("aniTriggerName", fields::String(&SetUIAnimator::aniTriggerName))
+      .Field("aniCooldown", fields::Float(&SetUIAnimator::aniCooldown))
+      .Field("notAni", fields::Bool(&SetUIAnimator::notAni))
+      .Field("loopTrigger", fields::Bool(&SetUIAnimator::loopTrigger));
 }
 
 }  // namespace
