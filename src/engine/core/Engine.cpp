@@ -7,7 +7,6 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/ScreenKeyboard.h"
 
 namespace meow {
 

@@ -1,6 +1,5 @@
 #include "engine/platform/HeadlessLoop.h"
 
-#include "engine/base/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/AudioDevice.h"
