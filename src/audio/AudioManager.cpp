@@ -326,14 +326,9 @@ void AudioManager::CrossFadeStep(float deltaTime) {
 AudioSource* AudioManager::PlaySFX(const Clip& clip, Vec2 location, float duration, float volume, bool singleton,
                                    float pitch, Callback callback) {
   if (!(duration > 0) || !clip) return nullptr;
-  if (SoundEffect* same = FindSingleton(clip->Name())) {
-    same->time = same->duration = duration;
-    return same->Source();
-  }
-  AudioSource* voice = CreateEffectVoice(clip, location);
-  voice->SetLoop(duration > clip->Length());
-  voice->SetPitch(pitch);
-  return AddToPool(voice, singleton, duration, volume, std::move(callback));
+  if (SoundEffect* same = ExtendSingleton(clip, duration)) return same->Source();
+  return StartEffect(clip, location, duration > clip->Length(), pitch, singleton, duration, volume,
+                     std::move(callback));
 }
 
 AudioSource* AudioManager::PlaySFX(const Clip& clip, Vec2 location, float duration, bool singleton,
@@ -365,14 +360,8 @@ AudioSource* AudioManager::RepeatSFX(const Clip& clip, Vec2 location, int repeat
   if (!clip) return nullptr;
   if (repeat == 0) return PlayOneShot(clip, location, volume, pitch, std::move(callback));
   const float length = repeat > 0 ? clip->Length() * static_cast<float>(repeat) : kEndless;
-  if (SoundEffect* same = FindSingleton(clip->Name())) {
-    same->time = same->duration = length;
-    return same->Source();
-  }
-  AudioSource* voice = CreateEffectVoice(clip, location);
-  voice->SetLoop(true);
-  voice->SetPitch(pitch);
-  return AddToPool(voice, singleton, length, volume, std::move(callback));
+  if (SoundEffect* same = ExtendSingleton(clip, length)) return same->Source();
+  return StartEffect(clip, location, true, pitch, singleton, length, volume, std::move(callback));
 }
 
 AudioSource* AudioManager::RepeatSFX(const Clip& clip, Vec2 location, int repeat, bool singleton,
@@ -396,10 +385,7 @@ AudioSource* AudioManager::RepeatSFX(std::string_view name, int repeat, bool sin
 AudioSource* AudioManager::PlayOneShot(const Clip& clip, Vec2 location, float volume, float pitch,
                                        Callback callback) {
   if (!clip) return nullptr;
-  AudioSource* voice = CreateEffectVoice(clip, location);
-  voice->SetLoop(false);
-  voice->SetPitch(pitch);
-  return AddToPool(voice, false, clip->Length(), volume, std::move(callback));
+  return StartEffect(clip, location, false, pitch, false, clip->Length(), volume, std::move(callback));
 }
 
 AudioSource* AudioManager::PlayOneShot(const Clip& clip, Vec2 location, Callback callback) {
@@ -418,28 +404,18 @@ AudioSource* AudioManager::PlayOneShot(std::string_view name, Callback callback)
   return PlayOneShot(GetClipFromPlaylist(name), Vec2{}, _soundFxVolume, 1, std::move(callback));
 }
 
-AudioSource* AudioManager::CreateEffectVoice(const Clip& clip, Vec2 location) {
+AudioSource* AudioManager::StartEffect(const Clip& clip, Vec2 location, bool loop, float pitch, bool singleton,
+                                       float length, float volume, Callback callback) {
   GameObject* object = GameObject::Create("TempAudio", GetTransform());
   object->GetTransform()->SetPosition(Vec3{location.x, location.y, 0});
   auto* voice = object->AddComponent<AudioSource>();
   voice->SetOutputGroup(_soundFxMixerGroup);
   voice->SetClip(clip);
   voice->SetMute(!_soundFxOn);
-  object->AddComponent<SoundEffect>()->audioSource = voice;
-  return voice;
-}
-
-SoundEffect* AudioManager::FindSingleton(const std::string& clipName) const {
-  for (const Ref<SoundEffect>& ref : sfxPool) {
-    SoundEffect* effect = ref.Get();
-    if (effect && effect->singleton && effect->Name() == clipName) return effect;
-  }
-  return nullptr;
-}
-
-AudioSource* AudioManager::AddToPool(AudioSource* voice, bool singleton, float length, float volume,
-                                     Callback callback) {
-  auto* effect = voice->GetGameObject()->GetComponent<SoundEffect>();
+  auto* effect = object->AddComponent<SoundEffect>();
+  effect->audioSource = voice;
+  voice->SetLoop(loop);
+  voice->SetPitch(pitch);
   effect->singleton = singleton;
   effect->time = effect->duration = length;
   effect->originalVolume = volume;
@@ -448,6 +424,17 @@ AudioSource* AudioManager::AddToPool(AudioSource* voice, bool singleton, float l
   sfxPool.emplace_back(effect);
   voice->Play();
   return voice;
+}
+
+SoundEffect* AudioManager::ExtendSingleton(const Clip& clip, float length) {
+  for (const Ref<SoundEffect>& ref : sfxPool) {
+    SoundEffect* effect = ref.Get();
+    if (effect && effect->singleton && effect->Name() == clip->Name()) {
+      effect->time = effect->duration = length;
+      return effect;
+    }
+  }
+  return nullptr;
 }
 
 // At most one voice per frame, newest first; older ones wait for a later frame.

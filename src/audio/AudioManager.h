@@ -166,9 +166,11 @@ class AudioManager : public Behaviour {
   bool StartOnVoice(AudioSource& voice, const Clip& clip, float position, float pitch);
   void DestroyCrossfadeSource();
   void ConfigureMusicVoice(AudioSource& voice) const;
-  AudioSource* CreateEffectVoice(const Clip& clip, Vec2 location);
-  SoundEffect* FindSingleton(const std::string& clipName) const;
-  AudioSource* AddToPool(AudioSource* voice, bool singleton, float length, float volume, Callback callback);
+  // A new pooled voice under this object, playing at once.
+  AudioSource* StartEffect(const Clip& clip, Vec2 location, bool loop, float pitch, bool singleton, float length,
+                           float volume, Callback callback);
+  // A playing singleton voice of the clip takes the new length instead of a second voice starting.
+  SoundEffect* ExtendSingleton(const Clip& clip, float length);
   std::optional<float> MixerLevel(const std::shared_ptr<AudioMixerGroup>& group, const std::string& parameter) const;
   void SetMixerLevel(const std::shared_ptr<AudioMixerGroup>& group, const std::string& parameter, float volume);
   static std::vector<SoundEffect*> EffectsInScene();
