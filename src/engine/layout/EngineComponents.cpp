@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/layout/DemoTapCounter.h"
 #include "engine/layout/EventBinding.h"
+#include "engine/layout/FieldSetters.h"
 #include "engine/layout/LayoutAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -86,13 +87,13 @@ void TransformFields(ComponentType<T>& t) {
 template <class T>
 void GraphicFields(ComponentType<T>& t) {
   t.Field("color", [](T& g, const FieldValue& v) { g.color = v.ToColor(); })
-      .Field("raycastTarget", [](T& g, const FieldValue& v) { g.raycastTarget = v.Bool(); })
+      .Field("raycastTarget", fields::Bool(&T::raycastTarget))
       .Field("enabled", [](T& g, const FieldValue& v) { g.SetEnabled(v.Bool()); });
 }
 
 template <class T>
 void SelectableFields(ComponentType<T>& t) {
-  t.Field("interactable", [](T& s, const FieldValue& v) { s.interactable = v.Bool(); })
+  t.Field("interactable", fields::Bool(&T::interactable))
       .Field("transition",
              [](T& s, const FieldValue& v) {
                s.transition =
@@ -142,9 +143,8 @@ void LayoutGroupFields(ComponentType<T>& t) {
 template <class T>
 void StackFields(ComponentType<T>& t) {
   LayoutGroupFields(t);
-  t.Field("spacing", [](T& g, const FieldValue& v) {
-     g.spacing = v.Float();
-   }).Field("childControlCrossSize", [](T& g, const FieldValue& v) { g.childControlCrossSize = v.Bool(); });
+  t.Field("spacing", fields::Float(&T::spacing))
+      .Field("childControlCrossSize", fields::Bool(&T::childControlCrossSize));
 }
 
 void RegisterTransforms() {
@@ -183,25 +183,23 @@ void RegisterTransforms() {
 
 void RegisterWorld() {
   ComponentType<Camera>("Camera")
-      .Field("orthographicSize", [](Camera& c, const FieldValue& v) { c.orthographicSize = v.Float(); })
+      .Field("orthographicSize", fields::Float(&Camera::orthographicSize))
       .Field("clearColor", [](Camera& c, const FieldValue& v) { c.clearColor = v.ToColor(); })
       .Field("clearFlags",
              [](Camera& c, const FieldValue& v) {
                c.clearFlags = ParseEnum<Camera::ClearFlags>(
                    v, {{"SolidColor", Camera::ClearFlags::SolidColor}, {"Nothing", Camera::ClearFlags::Nothing}});
              })
-      .Field("cullingMask", [](Camera& c, const FieldValue& v) { c.cullingMask = v.Int(); })
-      .Field("depth", [](Camera& c, const FieldValue& v) { c.depth = v.Float(); });
+      .Field("cullingMask", fields::Int(&Camera::cullingMask))
+      .Field("depth", fields::Float(&Camera::depth));
   ComponentType<SpriteRenderer>("SpriteRenderer")
       .Field("sprite", [](SpriteRenderer& r, const FieldValue& v) { r.sprite = SpriteField(v); })
       .Field("color", [](SpriteRenderer& r, const FieldValue& v) { r.color = v.ToColor(); })
-      .Field("flipX", [](SpriteRenderer& r, const FieldValue& v) { r.flipX = v.Bool(); })
-      .Field("flipY", [](SpriteRenderer& r, const FieldValue& v) { r.flipY = v.Bool(); })
-      .Field("sortingOrder", [](SpriteRenderer& r, const FieldValue& v) { r.sortingOrder = v.Int(); })
+      .Field("flipX", fields::Bool(&SpriteRenderer::flipX))
+      .Field("flipY", fields::Bool(&SpriteRenderer::flipY))
+      .Field("sortingOrder", fields::Int(&SpriteRenderer::sortingOrder))
       .Field("enabled", [](SpriteRenderer& r, const FieldValue& v) { r.SetEnabled(v.Bool()); });
-  ComponentType<SortingGroup>("SortingGroup").Field("sortingOrder", [](SortingGroup& g, const FieldValue& v) {
-    g.sortingOrder = v.Int();
-  });
+  ComponentType<SortingGroup>("SortingGroup").Field("sortingOrder", fields::Int(&SortingGroup::sortingOrder));
   ComponentType<BoxCollider2D>("BoxCollider2D")
       .Field("size", [](BoxCollider2D& c, const FieldValue& v) { c.size = v.ToVec2(); })
       .Field("offset", [](BoxCollider2D& c, const FieldValue& v) { c.offset = v.ToVec2(); })
@@ -210,16 +208,15 @@ void RegisterWorld() {
 
 void RegisterCanvas() {
   ComponentType<Canvas>("Canvas")
-      .Field("referenceWidth", [](Canvas& c, const FieldValue& v) { c.referenceWidth = v.Float(); })
-      .Field("referenceHeight", [](Canvas& c, const FieldValue& v) { c.referenceHeight = v.Float(); })
-      .Field("matchWidthOrHeight", [](Canvas& c, const FieldValue& v) { c.matchWidthOrHeight = v.Float(); })
-      .Field("sortingOrder", [](Canvas& c, const FieldValue& v) { c.sortingOrder = v.Int(); });
+      .Field("referenceWidth", fields::Float(&Canvas::referenceWidth))
+      .Field("referenceHeight", fields::Float(&Canvas::referenceHeight))
+      .Field("matchWidthOrHeight", fields::Float(&Canvas::matchWidthOrHeight))
+      .Field("sortingOrder", fields::Int(&Canvas::sortingOrder));
   ComponentType<CanvasGroup>("CanvasGroup")
-      .Field("alpha", [](CanvasGroup& g, const FieldValue& v) { g.alpha = v.Float(); })
-      .Field("interactable", [](CanvasGroup& g, const FieldValue& v) { g.interactable = v.Bool(); })
-      .Field("blocksRaycasts", [](CanvasGroup& g, const FieldValue& v) { g.blocksRaycasts = v.Bool(); });
-  ComponentType<Mask>("Mask").Field("showMaskGraphic",
-                                    [](Mask& m, const FieldValue& v) { m.showMaskGraphic = v.Bool(); });
+      .Field("alpha", fields::Float(&CanvasGroup::alpha))
+      .Field("interactable", fields::Bool(&CanvasGroup::interactable))
+      .Field("blocksRaycasts", fields::Bool(&CanvasGroup::blocksRaycasts));
+  ComponentType<Mask>("Mask").Field("showMaskGraphic", fields::Bool(&Mask::showMaskGraphic));
   {
     ComponentType<Image> t("Image");
     GraphicFields(t);
@@ -235,9 +232,9 @@ void RegisterCanvas() {
                  i.fillMethod = ParseEnum<Image::FillMethod>(
                      v, {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
                })
-        .Field("fillOrigin", [](Image& i, const FieldValue& v) { i.fillOrigin = v.Int(); })
-        .Field("fillAmount", [](Image& i, const FieldValue& v) { i.fillAmount = v.Float(); })
-        .Field("preserveAspect", [](Image& i, const FieldValue& v) { i.preserveAspect = v.Bool(); })
+        .Field("fillOrigin", fields::Int(&Image::fillOrigin))
+        .Field("fillAmount", fields::Float(&Image::fillAmount))
+        .Field("preserveAspect", fields::Bool(&Image::preserveAspect))
         .Method("SetNativeSize", &Image::SetNativeSize);
   }
   Text::Register();
@@ -272,9 +269,7 @@ void RegisterWidgets() {
         .Field("onValueChanged", [](Toggle& x, const FieldValue& v) { EventBinding::Bind(v, x.onValueChanged); })
         .Method("SetIsOn", &Toggle::SetIsOn);
   }
-  ComponentType<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", [](ToggleGroup& g, const FieldValue& v) {
-    g.allowSwitchOff = v.Bool();
-  });
+  ComponentType<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", fields::Bool(&ToggleGroup::allowSwitchOff));
   ComponentType<ScrollRect>("ScrollRect")
       .Field("content",
              [](ScrollRect& s, const FieldValue& v) {
@@ -290,10 +285,10 @@ void RegisterWidgets() {
                  if (self) self->viewport = r;
                });
              })
-      .Field("horizontal", [](ScrollRect& s, const FieldValue& v) { s.horizontal = v.Bool(); })
-      .Field("vertical", [](ScrollRect& s, const FieldValue& v) { s.vertical = v.Bool(); })
-      .Field("inertia", [](ScrollRect& s, const FieldValue& v) { s.inertia = v.Bool(); })
-      .Field("decelerationRate", [](ScrollRect& s, const FieldValue& v) { s.decelerationRate = v.Float(); });
+      .Field("horizontal", fields::Bool(&ScrollRect::horizontal))
+      .Field("vertical", fields::Bool(&ScrollRect::vertical))
+      .Field("inertia", fields::Bool(&ScrollRect::inertia))
+      .Field("decelerationRate", fields::Float(&ScrollRect::decelerationRate));
   {
     ComponentType<InputField> t("InputField");
     SelectableFields(t);
@@ -304,7 +299,7 @@ void RegisterWidgets() {
                      ParseEnum<InputField::ContentType>(v, {{"Standard", InputField::ContentType::Standard},
                                                             {"IntegerNumber", InputField::ContentType::IntegerNumber}});
                })
-        .Field("characterLimit", [](InputField& f, const FieldValue& v) { f.characterLimit = v.Int(); })
+        .Field("characterLimit", fields::Int(&InputField::characterLimit))
         .Field("textComponent",
                [](InputField& f, const FieldValue& v) {
                  Ref<InputField> self(&f);
@@ -345,7 +340,7 @@ void RegisterLayoutGroups() {
                                                  {"FixedColumnCount", C::FixedColumnCount},
                                                  {"FixedRowCount", C::FixedRowCount}});
                })
-        .Field("constraintCount", [](GridLayoutGroup& g, const FieldValue& v) { g.constraintCount = v.Int(); });
+        .Field("constraintCount", fields::Int(&GridLayoutGroup::constraintCount));
   }
   auto fit = [](const FieldValue& v) {
     return ParseEnum<ContentSizeFitter::Fit>(v, {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained},
