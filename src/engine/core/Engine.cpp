@@ -43,15 +43,9 @@ void ApplyInput(InputState& in) {
   in.queue.erase(in.queue.begin(), in.queue.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
-void CollectBehaviours(GameObject& object, std::vector<Behaviour*>& out) {
-  for (Behaviour* b : object.GetComponents<Behaviour>()) out.push_back(b);
-  for (size_t i = 0; i < object.ChildCount(); ++i) CollectBehaviours(*object.Child(i), out);
-}
-
 void DestroyObjectNow(GameObject& go) {
   bool wasActive = go.ActiveInHierarchy();
-  std::vector<Behaviour*> behaviours;
-  CollectBehaviours(go, behaviours);
+  const std::vector<Behaviour*> behaviours = go.GetComponentsInChildren<Behaviour>(true);
   std::vector<Ref<Behaviour>> refs(behaviours.begin(), behaviours.end());
   for (const Ref<Behaviour>& b : refs) {
     if (b) Lifecycle::Destroyed(*b, wasActive && b->GetGameObject()->ActiveInHierarchy());
