@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "support/TempDir.h"
 #include "support/TextFile.h"
 
 #include "data/LayerManager.h"
@@ -112,9 +113,8 @@ TEST(PartFileGeneratorTest, RejectsBadManifests) {
 TEST(PartFileGeneratorTest, ToolWritesBothFiles) {
   const std::filesystem::path tool = std::filesystem::path(MEOW_BINARY_DIR) / "tools/partgen/partgen";
   ASSERT_TRUE(std::filesystem::exists(tool)) << "build the partgen target";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "meow-partgen-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::TempDir folder("meow-partgen");
+  const std::filesystem::path& dir = folder.Path();
   std::ofstream(dir / "parts.csv") << kManifest;
   const std::string command = tool.string() + " --layers " + MEOW_SOURCE_DIR + "/assets/data/LayerTable.xml" +
                               " --manifest " + (dir / "parts.csv").string() + " --out " + (dir / "out").string();
@@ -128,7 +128,6 @@ TEST(PartFileGeneratorTest, ToolWritesBothFiles) {
                           " 2>/dev/null";
   EXPECT_NE(std::system(bad.c_str()), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "bad/PartItemData.xml"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

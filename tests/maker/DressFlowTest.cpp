@@ -4,12 +4,12 @@
 // <build>/maker-captures/ for a look.
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
 #include "support/TextFile.h"
 
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <random>
 
 #include "data/AtlasInfo.h"
 #include "data/LayerManager.h"
@@ -46,7 +46,7 @@ class DressFlowTest : public ::testing::Test {
     if (!fs::exists(assets / "xml/PartItemData.xml") || !fs::exists(assets / "Resources/SpriteAtlas")) {
       GTEST_SKIP() << "the packaged assets are not built";
     }
-    root = fs::temp_directory_path() / ("meow-dress-" + std::to_string(std::random_device{}()));
+    root = tempDir.Path();
     Paths::SetAssetsPath(assets);
     Paths::SetPersistentDataPath(root);
     Preferences::DeleteAll();
@@ -72,8 +72,6 @@ class DressFlowTest : public ::testing::Test {
   }
   void TearDown() override {
     AtlasInfo::atlases = {};
-    std::error_code ignored;
-    if (!root.empty()) fs::remove_all(root, ignored);
   }
 
   void Frame() { engine.Step(1.0 / 60); }
@@ -136,6 +134,7 @@ class DressFlowTest : public ::testing::Test {
     EXPECT_NE(std::vector<uint8_t>(background, background + 3), std::vector<uint8_t>(head, head + 3));
   }
 
+  TempDir tempDir{"meow-dress"};  // outlives the engine
   Engine engine;
   fs::path root;
   XMLManager* store = nullptr;
