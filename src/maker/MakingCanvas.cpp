@@ -5,7 +5,6 @@
 #include "ads/AdsManager.h"
 #include "data/AtlasInfo.h"
 #include "data/ItemGetRoot.h"
-#include "data/KindUtil.h"
 #include "data/LayerTable.h"
 #include "data/OrderUtil.h"
 #include "data/StringInfo.h"
