@@ -23,13 +23,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   CommandLine options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return std::nullopt;
-      }
-      return args[++i];
-    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--demo") {
@@ -42,18 +35,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       options.help = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets-dir" || arg == "--scene" ||
                arg == "--now") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (v->empty()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = arg + " needs a value";
         return std::nullopt;
       }
-      if (arg == "--script") options.script = *v;
-      else if (arg == "--data-dir") options.dataDir = *v;
-      else if (arg == "--assets-dir") options.assetsDir = *v;
-      else if (arg == "--scene") options.scene = *v;
-      else if (!(options.now = ParseDateTime(*v))) {
-        error = "--now wants YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
+      const std::string& v = args[++i];
+      if (arg == "--script") options.script = v;
+      else if (arg == "--data-dir") options.dataDir = v;
+      else if (arg == "--assets-dir") options.assetsDir = v;
+      else if (arg == "--scene") options.scene = v;
+      else if (!(options.now = ParseDateTime(v))) {
+        error = "--now wants YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
         return std::nullopt;
       }
     } else {
