@@ -95,20 +95,20 @@ bool Preferences::Save() {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("Preferences");
   for (const auto& [key, value] : Values()) {
-    pugi::xml_node node;
+    const char* kind = "String";
+    std::string text;
     if (const int* number = std::get_if<int>(&value)) {
-      node = root.append_child("Int");
-      node.append_attribute("key") = key.c_str();
-      node.append_attribute("value") = std::to_string(*number).c_str();
+      kind = "Int";
+      text = std::to_string(*number);
     } else if (const float* real = std::get_if<float>(&value)) {
-      node = root.append_child("Float");
-      node.append_attribute("key") = key.c_str();
-      node.append_attribute("value") = FloatText::Format(*real).c_str();
+      kind = "Float";
+      text = FloatText::Format(*real);
     } else {
-      node = root.append_child("String");
-      node.append_attribute("key") = key.c_str();
-      node.append_attribute("value") = std::get<std::string>(value).c_str();
+      text = std::get<std::string>(value);
     }
+    pugi::xml_node node = root.append_child(kind);
+    node.append_attribute("key") = key.c_str();
+    node.append_attribute("value") = text.c_str();
   }
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
