@@ -39,6 +39,11 @@ bool SafePath(std::string_view path) {
   return true;
 }
 
+constexpr std::string_view kAudioExtensions[] = {".wav", ".ogg", ".flac"};
+
+// The last part of a resource path, the name the asset goes by.
+std::string NameOf(std::string_view path) { return std::filesystem::path(std::string(path)).filename().string(); }
+
 template <class Map>
 void DropUnused(Map& map) {
   for (auto it = map.begin(); it != map.end();) {
@@ -67,7 +72,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
   if (!file) return nullptr;
   auto image = PngCodec::ReadFile(*file);
   if (!image) return nullptr;
-  const std::string name = std::filesystem::path(std::string(path)).filename().string();
+  const std::string name = NameOf(path);
   auto texture = std::make_shared<Texture>(name, image->width, image->height, std::move(image->pixels));
   cache.emplace(std::string(path), texture);
   return texture;
@@ -90,7 +95,7 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(std::string_view path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   auto file = Locate(path, ".atlas.xml");
   if (!file) return nullptr;
-  auto atlas = SpriteAtlas::Load(*file, std::filesystem::path(std::string(path)).filename().string());
+  auto atlas = SpriteAtlas::Load(*file, NameOf(path));
   if (atlas) cache.emplace(std::string(path), atlas);
   return atlas;
 }
@@ -104,10 +109,10 @@ std::shared_ptr<Resources::AtlasRequest> Resources::LoadAtlasAsync(std::string_v
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   auto& cache = Cache().clips;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  for (std::string_view extension : {".wav", ".ogg", ".flac"}) {
+  for (std::string_view extension : kAudioExtensions) {
     auto file = Locate(path, extension);
     if (!file) continue;
-    auto clip = AudioClip::Load(*file, std::filesystem::path(std::string(path)).filename().string());
+    auto clip = AudioClip::Load(*file, NameOf(path));
     if (!clip) return nullptr;
     cache.emplace(std::string(path), clip);
     return clip;
@@ -122,7 +127,7 @@ std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string
   std::vector<std::string> stems;
   for (const auto& entry : std::filesystem::directory_iterator(Root() / std::string(folder), ec)) {
     const std::string ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg" || ext == ".flac")) {
+    if (entry.is_regular_file() && std::ranges::find(kAudioExtensions, ext) != std::end(kAudioExtensions)) {
       stems.push_back(entry.path().stem().string());
     }
   }
