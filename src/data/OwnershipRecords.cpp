@@ -120,9 +120,7 @@ bool OwnershipRecords::WriteFlag(const char* element, const char* attribute, boo
     Log::Error(std::string("XMLManager: the owned-items file has no ") + element);
     return false;
   }
-  pugi::xml_attribute flag = node.attribute(attribute);
-  if (!flag) flag = node.append_attribute(attribute);
-  flag.set_value(XmlValue::BoolText(value));
+  AttributeOrAppend(node, attribute).set_value(XmlValue::BoolText(value));
   return SaveUserHave();
 }
 

@@ -73,9 +73,7 @@ bool ProgressRecords::SaveUserDateTime(std::string_view dateTimeName, std::strin
     Missing("DateTime/" + std::string(dateTimeName));
     return false;
   }
-  pugi::xml_attribute time = node.attribute("time");
-  if (!time) time = node.append_attribute("time");
-  time.set_value(std::string(dateTime).c_str());
+  AttributeOrAppend(node, "time").set_value(std::string(dateTime).c_str());
   return SaveUser();
 }
 
@@ -94,9 +92,7 @@ bool ProgressRecords::SaveUserDayCount(int dayCount) {
     Missing("DayCount");
     return false;
   }
-  pugi::xml_attribute count = node.attribute("day_count");
-  if (!count) count = node.append_attribute("day_count");
-  count.set_value(dayCount);
+  AttributeOrAppend(node, "day_count").set_value(dayCount);
   return SaveUser();
 }
 

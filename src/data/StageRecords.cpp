@@ -19,9 +19,7 @@ bool Finite(const CharTr& tr) {
 }
 
 void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
-  pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) attribute = node.append_attribute(name);
-  attribute.set_value(value.c_str());
+  XmlDocuments::AttributeOrAppend(node, name).set_value(value.c_str());
 }
 
 }  // namespace

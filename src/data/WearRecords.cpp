@@ -223,9 +223,7 @@ bool WearRecords::SaveMAIN_WEARname(std::string_view name, const SeqKey& wearSeq
     Log::Error("XMLManager: no wear record " + wearSeq.Text() + " to rename");
     return false;
   }
-  pugi::xml_attribute attribute = wear.attribute("wear_name");
-  if (!attribute) attribute = wear.append_attribute("wear_name");
-  attribute.set_value(std::string(name).c_str());
+  AttributeOrAppend(wear, "wear_name").set_value(std::string(name).c_str());
   return SaveData();
 }
 

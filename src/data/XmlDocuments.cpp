@@ -287,6 +287,11 @@ pugi::xml_node XmlDocuments::SelectNode(pugi::xml_node parent, std::string_view 
   return parent.select_node(stringBuilder.c_str()).node();
 }
 
+pugi::xml_attribute XmlDocuments::AttributeOrAppend(pugi::xml_node node, const char* name) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  return attribute ? attribute : node.append_attribute(name);
+}
+
 pugi::xpath_node_set XmlDocuments::SelectBySeqName(pugi::xml_node parent, std::string_view element,
                                                    std::string_view seqName) {
   if (!TableName::IsKnown(seqName)) {

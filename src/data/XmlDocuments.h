@@ -93,6 +93,8 @@ class XmlDocuments {
   // as a number. `seq` must be a decimal integer; anything else selects none
   // (with an error log).
   pugi::xml_node SelectNode(pugi::xml_node parent, std::string_view nodeName, std::string_view att, const SeqKey& seq);
+  // The attribute `name` of `node`, appended first when it has none.
+  static pugi::xml_attribute AttributeOrAppend(pugi::xml_node node, const char* name);
 
   // Atomic saves of the three save documents; false (logged) on failure.
   bool SaveData();
