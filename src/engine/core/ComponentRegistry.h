@@ -42,10 +42,10 @@ class FieldValue {
   float Float() const;
   int Int() const;
   bool Bool() const;
-  std::vector<float> Floats() const;  // space separated
+  std::vector<float> Floats() const;  // separated by spaces, tabs or a comma
   Vec2 ToVec2() const;
   Vec3 ToVec3() const;  // two numbers give z = 0
-  Color ToColor() const;  // "#RRGGBB", "#RRGGBBAA" or four numbers 0..1
+  Color ToColor() const;  // "#RRGGBB", "#RRGGBBAA", or three or four numbers 0..1
   // The object at this field's path, delivered once the tree is built.
   void ObjectRef(std::function<void(GameObject*)> assign) const;
   LayoutContext& Context() const { return context_; }
