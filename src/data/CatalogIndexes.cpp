@@ -131,13 +131,13 @@ bool CatalogIndexes::LoadAllObj() {
   for (int k = 1; k <= 6; ++k) {
     const std::string_view table = TableName::ByFriendType[static_cast<size_t>(k)];
     pugi::xml_node catalog = ObjectRoot(k);
-    const std::string file = std::string(table) + " catalog";
+    const std::string key(table);
+    const std::string file = key + " catalog";
     if (!HasRoot(catalog, file)) return false;
     FileOrderMap<ItemPart> items;
     int index = 0;
     for (pugi::xml_node row : catalog.children("row")) {
       RowReader reader(row, file, index++);
-      const std::string key(table);
       const auto seqText = reader.Text("item_seq");
       const auto seq = seqText ? reader.Int("item_seq") : std::nullopt;
       const auto spriteKey = seq ? reader.Text(key.c_str()) : std::nullopt;
