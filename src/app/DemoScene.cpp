@@ -38,7 +38,7 @@ std::shared_ptr<Sprite> CatSprite() {
     for (int x = 0; x < kSize; ++x) {
       const float dx = static_cast<float>(x) - 128, dy = static_cast<float>(y) - 144;
       const bool head = dx * dx + dy * dy < 100 * 100;
-      // Ears: triangles above the head at x 40..110 and 146..216, y 10..90.
+      // Ears: triangles above the head, y 10..89, widest at the bottom (x 36..114 and 142..220).
       const bool leftEar = y >= 10 && y < 90 && std::abs(x - 75) < (y - 10) / 2 + 1;
       const bool rightEar = y >= 10 && y < 90 && std::abs(x - 181) < (y - 10) / 2 + 1;
       if (leftEar && y < 40) put(x, y, 40, 80, 230);
