@@ -111,6 +111,7 @@ int App::Run() {
   if (options_.now) Clock::SetNow(*options_.now);
 
   std::optional<std::vector<ScenarioAction>> actions;
+  const std::string scriptName = options_.script ? options_.script->string() : "demo";
   if (options_.script || options_.demo) {
     std::string source;
     if (options_.script) {
@@ -127,7 +128,7 @@ int App::Run() {
     std::string error;
     actions = Scenario::Parse(source, error);
     if (!actions) {
-      std::cerr << "meowdrobe: " << (options_.script ? options_.script->string() : "demo") << ": " << error << "\n";
+      std::cerr << "meowdrobe: " << scriptName << ": " << error << "\n";
       return 1;
     }
   }
@@ -166,8 +167,7 @@ int App::Run() {
     ScenarioRunner runner(*loop);
     if (options_.demo) runner.captureRoot = fs::current_path() / "demo-pictures";
     if (!runner.Run(*actions)) {
-      std::cerr << "meowdrobe: " << (options_.script ? options_.script->string() : "demo") << ": " << runner.Error()
-                << "\n";
+      std::cerr << "meowdrobe: " << scriptName << ": " << runner.Error() << "\n";
       code = 1;
     }
     if (options_.demo) {
