@@ -63,6 +63,12 @@ bool ScenarioRunner::Frames(int count) {
   return !ended_;
 }
 
+void ScenarioRunner::ReleasePointer() {
+  Input::QueuePointer(Input::PointerAction::Up, pointer_);
+  pressed_ = false;
+  Frames(1);
+}
+
 GameObject* ScenarioRunner::Find(const ScenarioAction& action, bool mustBeActive) {
   GameObject* object = SceneManager::FindByPath(action.path);
   if (!object) {
@@ -119,10 +125,7 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
       GameObject* object = Find(action, true);
       if (!object) return false;
       if (!ScreenPointOf(*object, pointer_)) return Fail(action, "no camera shows this object");
-      if (pressed_) {
-        Input::QueuePointer(Input::PointerAction::Up, pointer_);
-        Frames(1);
-      }
+      if (pressed_) ReleasePointer();
       Input::QueuePointer(Input::PointerAction::Down, pointer_);
       pressed_ = true;
       Frames(1);
@@ -135,18 +138,12 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
           Frames(1);
         }
       }
-      if (action.kind != Kind::Press) {
-        Input::QueuePointer(Input::PointerAction::Up, pointer_);
-        pressed_ = false;
-        Frames(1);
-      }
+      if (action.kind != Kind::Press) ReleasePointer();
       return true;
     }
     case Kind::Release:
       if (!pressed_) return Fail(action, "nothing is pressed");
-      Input::QueuePointer(Input::PointerAction::Up, pointer_);
-      pressed_ = false;
-      Frames(1);
+      ReleasePointer();
       return true;
     case Kind::Back:
       Input::QueueBack();

@@ -32,6 +32,8 @@ class ScenarioRunner {
  private:
   bool Execute(const ScenarioAction& action);
   bool Frames(int count);
+  // Lets go of the pointer at its last place and runs the frame that sees it.
+  void ReleasePointer();
   GameObject* Find(const ScenarioAction& action, bool mustBeActive);
   bool ScreenPointOf(GameObject& object, Vec2& point);
   bool Fail(const ScenarioAction& action, const std::string& message);
