@@ -148,9 +148,9 @@ void Engine::Step(double realDeltaSeconds) {
   RunHooks(s, Hook::Layout);
   FlushDestroys(s);
 
-  if (s.hasPendingScene) {
-    s.hasPendingScene = false;
-    std::string name = std::move(s.pendingScene);
+  if (s.pendingScene) {
+    const std::string name = std::move(*s.pendingScene);
+    s.pendingScene.reset();
     SceneManager::LoadSceneImmediate(name);
   }
 

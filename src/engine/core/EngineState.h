@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,7 @@ struct EngineState {
   std::unique_ptr<Scene> persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
   std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
   std::function<bool(std::string_view, Scene&)> sceneSource;
-  std::string pendingScene;
-  bool hasPendingScene = false;
+  std::optional<std::string> pendingScene;  // loaded at the end of the frame
   Event<const std::string&> sceneLoaded;
 
   std::vector<Ref<Behaviour>> behaviours;  // creation order

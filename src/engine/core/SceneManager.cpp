@@ -21,7 +21,6 @@ void SceneManager::SetSceneSource(std::function<bool(std::string_view, Scene&)> 
 
 void SceneManager::LoadScene(std::string name) {
   S().pendingScene = std::move(name);
-  S().hasPendingScene = true;
 }
 
 bool SceneManager::LoadSceneImmediate(const std::string& name) {
