@@ -50,23 +50,29 @@ std::vector<std::string> SpritesUnder(const fs::path& resources, const std::stri
   return paths;
 }
 
-RectTransform* Rect(GameObject* object) { return object->AddComponent<RectTransform>(); }
+RectTransform* AddRect(GameObject* object) { return object->AddComponent<RectTransform>(); }
+
+// A rect transform filling its parent, less `inset` in total on each axis.
+RectTransform* AddFill(GameObject* object, Vec2 inset = {}) {
+  auto* rect = AddRect(object);
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {-inset.x, -inset.y};
+  return rect;
+}
 
 void BuildPage(const Sheet& sheet, size_t first, size_t count, int page, int pages) {
   GameObject* canvasObject = GameObject::Create("Canvas");
-  Rect(canvasObject);
+  AddRect(canvasObject);
   canvasObject->AddComponent<Canvas>();
   Transform* canvas = canvasObject->GetTransform();
 
   GameObject* back = GameObject::Create("Back", canvas);
-  auto* backRect = Rect(back);
-  backRect->anchorMin = {0, 0};
-  backRect->anchorMax = {1, 1};
-  backRect->sizeDelta = {0, 0};
+  AddFill(back);
   back->AddComponent<Image>()->color = Color::FromBytes(250, 243, 232);
 
   GameObject* title = GameObject::Create("Title", canvas);
-  auto* titleRect = Rect(title);
+  auto* titleRect = AddRect(title);
   titleRect->SetAnchors({0.5f, 1});
   titleRect->pivot = {0.5f, 1};
   titleRect->sizeDelta = {1000, 90};
@@ -79,10 +85,7 @@ void BuildPage(const Sheet& sheet, size_t first, size_t count, int page, int pag
   label->alignment = TextAlignment::MiddleCenter;
 
   GameObject* grid = GameObject::Create("Grid", canvas);
-  auto* gridRect = Rect(grid);
-  gridRect->anchorMin = {0, 0};
-  gridRect->anchorMax = {1, 1};
-  gridRect->sizeDelta = {-40, -140};
+  auto* gridRect = AddFill(grid, {40, 140});
   gridRect->SetAnchoredPosition({0, -60});
   auto* layout = grid->AddComponent<GridLayoutGroup>();
   layout->cellSize = {sheet.cell, sheet.cell};
@@ -92,14 +95,11 @@ void BuildPage(const Sheet& sheet, size_t first, size_t count, int page, int pag
 
   for (size_t i = first; i < first + count; ++i) {
     GameObject* cell = GameObject::Create(sheet.sprites[i], grid->GetTransform());
-    Rect(cell);
+    AddRect(cell);
     auto* frame = cell->AddComponent<Image>();
     frame->color = Color::FromBytes(255, 255, 255);
     GameObject* picture = GameObject::Create("Picture", cell->GetTransform());
-    auto* pictureRect = Rect(picture);
-    pictureRect->anchorMin = {0, 0};
-    pictureRect->anchorMax = {1, 1};
-    pictureRect->sizeDelta = {-8, -8};
+    AddFill(picture, {8, 8});
     auto* image = picture->AddComponent<Image>();
     image->sprite = Resources::LoadSprite(sheet.sprites[i]);
     image->preserveAspect = true;
