@@ -16,6 +16,10 @@ packages=(
   librsvg2-bin python3
   # window tests under a virtual display
   xvfb xauth x11-apps netpbm
+  # cloud save and sign-in: HTTP(S), hashes and signatures, JSON
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  # the cloud tests' S3-compatible server and OpenID provider (npm)
+  nodejs
 )
 
 missing=()
@@ -23,14 +27,22 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all packages present"
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+else
+  echo "setup: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# Debian's own nodejs package comes without npm.
+command -v npm >/dev/null || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends npm
+
+# Test servers, pinned by the committed lock file.
+servers="$(dirname "$0")/../tools/cloudservers"
+if [ ! -d "$servers/node_modules" ] || [ "$servers/package-lock.json" -nt "$servers/node_modules/.package-lock.json" ]; then
+  echo "setup: installing the test servers (npm ci)"
+  (cd "$servers" && npm ci --no-audit --no-fund --loglevel=error)
+fi
