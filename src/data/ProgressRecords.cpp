@@ -173,21 +173,41 @@ bool ProgressRecords::SaveCollectionLevelUp(const SeqKey& collectionSeq) {
   return SaveUser();
 }
 
+pugi::xml_node ProgressRecords::AppendDefaultCollectionRecord(int collectionSeq) {
+  pugi::xml_node record = nodeCollections.append_child("Collection_Info");
+  record.append_attribute("collection_seq").set_value(collectionSeq);
+  record.append_attribute("is_on").set_value(XmlValue::BoolText(false));
+  record.append_attribute("is_clear").set_value(XmlValue::BoolText(false));
+  record.append_attribute("level").set_value(0);
+  return record;
+}
+
 std::map<int, CollectionSet> ProgressRecords::LoadAllCollections() {
   std::map<int, CollectionSet> result;
-  const std::vector<pugi::xml_node> progress = SelectAllUserCollections();
+  std::vector<pugi::xml_node> progress = SelectAllUserCollections();
+  bool appended = false;
   size_t i = 0;
   for (pugi::xml_node entry : collections.children("Collection")) {
-    if (i >= progress.size()) {
-      Missing("Collection_Info " + std::to_string(i) + " of the user file");
+    const auto seq = XmlValue::ParseInt(entry.attribute("collection_seq").value());
+    if (!seq) {
+      Missing("a readable collection_seq of catalog collection " + std::to_string(i));
       return {};
     }
+    if (i >= progress.size()) {
+      // An older user file or a catalog update: the player has not started this collection.
+      if (!nodeCollections) {
+        Missing("Collections of the user file");
+        return {};
+      }
+      Log::Warning("XMLManager: the user file has no Collection_Info " + std::to_string(i) + "; starting it empty");
+      progress.push_back(AppendDefaultCollectionRecord(*seq));
+      appended = true;
+    }
     pugi::xml_node record = progress[i++];
-    const auto seq = XmlValue::ParseInt(entry.attribute("collection_seq").value());
     const auto isOn = XmlValue::ParseBool(record.attribute("is_on").value());
     const auto isClear = XmlValue::ParseBool(record.attribute("is_clear").value());
     const auto level = XmlValue::ParseInt(record.attribute("level").value());
-    if (!seq || !isOn || !isClear || !level) {
+    if (!isOn || !isClear || !level) {
       Missing("readable values of collection " + std::to_string(i - 1));
       return {};
     }
@@ -196,24 +216,28 @@ std::map<int, CollectionSet> ProgressRecords::LoadAllCollections() {
     set.isOn = *isOn;
     set.isClear = *isClear;
     set.level = *level;
+    std::vector<UserHave> levelItems;
+    std::map<UserHave, std::vector<UserHave>> required;
     for (pugi::xml_node levelItem : entry.children("CollectionItem")) {
       const UserHave levelRecord = ReadItemRecord(levelItem);
-      std::vector<UserHave> required;
-      for (pugi::xml_node need : levelItem.children("RequireItem")) required.push_back(ReadItemRecord(need));
-      set.colUHSeq.push_back(levelRecord);
-      if (!set.requireUHSeq.emplace(levelRecord, std::move(required)).second) {
+      std::vector<UserHave> needs;
+      for (pugi::xml_node need : levelItem.children("RequireItem")) needs.push_back(ReadItemRecord(need));
+      levelItems.push_back(levelRecord);
+      if (!required.emplace(levelRecord, std::move(needs)).second) {
         Log::Error("XMLManager: collection " + std::to_string(*seq) + " repeats the level item " +
                    levelRecord.itemSeq);
         return {};
       }
     }
-    set.levelMax = static_cast<int>(set.colUHSeq.size()) - 1;
-    set.rewardSeq = ReadItemRecord(entry.child("RewardItem"));
+    set.SetColItemSeq(std::move(levelItems));
+    set.SetReqItemSeq(std::move(required));
+    set.SetRewardSeq(ReadItemRecord(entry.child("RewardItem")));
     if (!result.emplace(*seq, std::move(set)).second) {
       Log::Error("XMLManager: collection number " + std::to_string(*seq) + " is used twice");
       return {};
     }
   }
+  if (appended && !SaveUser()) Log::Warning("XMLManager: the added collection records stay in memory only");
   return result;
 }
 

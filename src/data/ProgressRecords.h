@@ -32,6 +32,8 @@ class ProgressRecords : public OwnershipRecords {
   bool SaveCollectionIsOn(const SeqKey& collectionSeq, bool isOn);
   bool SaveCollectionIsClear(const SeqKey& collectionSeq, bool isClear);
   bool SaveCollectionLevelUp(const SeqKey& collectionSeq);
+  // Catalog collections with the player's progress, paired by position; a
+  // user file with fewer records gets default ones (saved).
   std::map<int, CollectionSet> LoadAllCollections();
 
   pugi::xml_node SelectOneStoreBundle(const SeqKey& bundleSeq);
@@ -51,6 +53,7 @@ class ProgressRecords : public OwnershipRecords {
   static UserHave ReadItemRecord(pugi::xml_node node);
 
  private:
+  pugi::xml_node AppendDefaultCollectionRecord(int collectionSeq);
   pugi::xml_attribute CoinAttribute(const SeqKey& coinSeq);
   pugi::xml_attribute CollectionAttribute(const SeqKey& collectionSeq, const char* name);
   int BundleInt(const SeqKey& bundleSeq, const char* name);

@@ -13,6 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/CoinImgUI.h"
+#include "game/CoinTween.h"
+#include "game/CoinUpEffect.h"
 #include "game/InGameManager.h"
 #include "game/InLoadingManager.h"
 #include "game/IntroCanvas.h"
@@ -60,6 +63,17 @@ void RegisterGameComponents() {
       .Method("QuitAlert", &IntroCanvas::QuitAlert);
   ComponentType<InLoadingManager>("InLoadingManager").Method("SetStart", &InLoadingManager::SetStart);
   ComponentType<AdsManager>("AdsManager");
+  ComponentType<CoinImgUI>("CoinImgUI");
+  ComponentType<CoinTween>("CoinTween")
+      .Field("coin", fields::String(&CoinTween::coin))
+      .Field("coinLayer", fields::Ref(&CoinTween::coinLayer))
+      .Field("coinCount", fields::Int(&CoinTween::coinCount))
+      .Field("endTime", fields::Float(&CoinTween::endTime));
+  ComponentType<CoinUpEffect>("CoinUpEffect")
+      .Field("coinObj", fields::String(&CoinUpEffect::coinObj))
+      .Field("popRoot", fields::Ref(&CoinUpEffect::popRoot))
+      .Field("coinCount", fields::Int(&CoinUpEffect::coinCount))
+      .Field("endTime", fields::Float(&CoinUpEffect::endTime));
   ComponentType<CloudManager>("CloudManager");
 }
 

@@ -15,8 +15,10 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/CollectionSeed.h"
 #include "game/DateTimeText.h"
 #include "game/EffectStartPoint.h"
+#include "game/ItemSeedInfo.h"
 #include "services/Clock.h"
 
 namespace meow {
@@ -58,6 +60,8 @@ void InGameManager::Update() {
 
 void InGameManager::LoadAllSetting() {
   SetDate();
+  ItemSeedInfo::Init();
+  CollectionSeed::Init();
   if (XMLManager* xml = XMLManager::Instance()) coins = xml->LoadUserCoins(kCoinSeq);
 }
 
@@ -181,13 +185,10 @@ GameObject* InGameManager::StartEffect(int effectNum, Vec3 position) {
   }
   GameObject* instance = effectTemplates[effectNum]();
   if (!instance) return nullptr;
-  if (effectNum == 3) {
-    instance->GetTransform()->SetPosition({0, 0, 0});
-    for (EffectStartPoint* start : instance->GetComponentsInChildren<EffectStartPoint>(true)) {
-      start->SetStartPosition(position);
-    }
-  } else {
-    instance->GetTransform()->SetPosition(position);
+  instance->GetTransform()->SetPosition(effectNum == 3 ? Vec3{0, 0, 0} : position);
+  // Parts drawn on a canvas of their own take the point here (a canvas root keeps the screen's place).
+  for (EffectStartPoint* start : instance->GetComponentsInChildren<EffectStartPoint>(true)) {
+    start->SetStartPosition(position);
   }
   auto found = nowEffects.find(effectNum);
   if (found != nowEffects.end()) {

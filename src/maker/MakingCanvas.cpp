@@ -16,6 +16,7 @@
 #include "engine/layout/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/CollectionSeed.h"
 #include "game/InGameManager.h"
 #include "maker/InMakingManager.h"
 #include "maker/ItemTypeButtonUI.h"
@@ -43,8 +44,6 @@ bool Owns(const CharPart& part) {
 }  // namespace
 
 void MakingCanvas::Awake() {
-  // Ready before the first grid is built, whichever Start runs first.
-  if (XMLManager* store = XMLManager::Instance()) collectionSetsDic_ = store->LoadAllCollections();
   if (multiInfo) {
     if (auto* note = multiInfo->GetComponentInChildren<Text>(true)) note->SetText(Localization::Get(kMultiInfoKey));
   }
@@ -146,7 +145,7 @@ void MakingCanvas::CreateEachPartButton(const std::string& nowButtonMenu) {
   }
 
   for (const CharPartPtr& part : charPartType2Q) {
-    if (IsHiddenCollectionReward(part)) continue;
+    if (CollectionSeed::IsHiddenReward(part->charPartItem.seq)) continue;
     if (Owns(*part)) {
       AddPartButton(part, false, ItemType::spItem, LockedHandler(nullptr));
     } else {
@@ -265,15 +264,6 @@ MakingCanvas::Handler MakingCanvas::LockedHandler(const CharPartPtr& part) {
   return [self] {
     if (self) self->ItemLockError();
   };
-}
-
-bool MakingCanvas::IsHiddenCollectionReward(const CharPartPtr& part) const {
-  for (int stage = 0; stage < kCollectionLimit; ++stage) {
-    const auto it = collectionSetsDic_.find(stage);
-    if (it == collectionSetsDic_.end()) continue;
-    if (it->second.rewardSeq.itemSeq == part->charPartItem.seq && !Owns(*part)) return true;
-  }
-  return false;
 }
 
 void MakingCanvas::ItemLockError() {

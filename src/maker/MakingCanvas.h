@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/CharPart.h"
-#include "data/CollectionSet.h"
 #include "data/ItemType.h"
 #include "data/KindType.h"
 #include "data/OrderType.h"
@@ -89,15 +88,11 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   void CreateClearButton();
   void AddPartButton(const CharPartPtr& part, bool isLock, ItemType drawType, Handler ifNotHave);
   Handler LockedHandler(const CharPartPtr& part);
-  bool IsHiddenCollectionReward(const CharPartPtr& part) const;
   void WatchAdForPart(const CharPartPtr& part, bool threeAdverts);
   void Alert(const std::string& text, Handler onOk, Handler onCancel);
 
-  // Collections whose reward part stays hidden until owned: only collection 0 is live.
-  static constexpr int kCollectionLimit = 1;
   static constexpr const char* kMultiInfoKey = "UI.MultiFaceAcc";
 
-  std::map<int, CollectionSet> collectionSetsDic_;
   int bannerListener_ = 0;
 };
 

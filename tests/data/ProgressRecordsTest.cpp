@@ -71,12 +71,61 @@ TEST_F(ProgressRecordsTest, CollectionProgress) {
   EXPECT_EQ(sets.at(2).levelMax, -1);
 }
 
-TEST_F(ProgressRecordsTest, CollectionsPairByPositionAndFailWhenProgressIsShort) {
-  pugi::xml_node last = store.SelectAllUserCollections().back();
-  last.parent().remove_child(last);
+TEST_F(ProgressRecordsTest, AUserFileWithFewerCollectionRecordsGetsDefaultOnesSaved) {
+  // An older user file: only the first record is there.
+  pugi::xml_node records = store.SelectAllUserCollections().front().parent();
+  while (records.last_child() != records.first_child()) records.remove_child(records.last_child());
+  ASSERT_TRUE(store.SaveCollectionIsOn(0, true));
   LogCapture log;
-  EXPECT_TRUE(store.LoadAllCollections().empty());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Collection_Info 2"));
+  const auto sets = store.LoadAllCollections();
+  ASSERT_EQ(sets.size(), 3u);
+  EXPECT_TRUE(sets.at(0).isOn);
+  for (int seq : {1, 2}) {
+    EXPECT_FALSE(sets.at(seq).isOn);
+    EXPECT_FALSE(sets.at(seq).isClear);
+    EXPECT_EQ(sets.at(seq).level, 0);
+  }
+  EXPECT_EQ(sets.at(2).rewardSeq, (UserHave{"item_seq", "007001"}));
+  // The added records are on disk, so the collection writes find them.
+  DataStore& again = Restart();
+  EXPECT_EQ(again.SelectAllUserCollections().size(), 3u);
+  EXPECT_TRUE(again.SaveCollectionLevelUp(2));
+  EXPECT_EQ(again.LoadAllCollections().at(2).level, 1);
+}
+
+TEST_F(ProgressRecordsTest, ACollectionLevelClearsOnlyWhenItExistsAndEveryRequiredItemIsOwned) {
+  std::map<int, CollectionSet> sets = store.LoadAllCollections();
+  CollectionSet first = sets.at(0);  // level 0 needs Obj1_2; level 1 needs eyes 017 and 022001
+  CollectionSet second = sets.at(1);  // one level with no required items
+  struct Case {
+    const char* name;
+    const CollectionSet* set;
+    int level;
+    bool ownRequired;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"first level, required item missing", &first, 0, false, false},
+      {"first level, required item owned", &first, 0, true, true},
+      {"last level (level == levelMax), all owned", &first, 1, true, true},
+      {"past the last level", &first, 2, true, false},
+      {"negative level from a damaged record", &first, -1, true, false},
+      {"a level that requires nothing", &second, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::DataTestEnv fresh;
+    DataStore owned;
+    ASSERT_TRUE(test::DataTestEnv::Start(owned));
+    if (c.ownRequired) {
+      owned.AddUserHaveItem("object1_seq", "Obj1_2");
+      owned.AddUserHaveItem("eyes_seq", "017");
+      owned.AddUserHaveItem("item_seq", "022001");
+    }
+    CollectionSet set = *c.set;
+    set.level = c.level;
+    EXPECT_EQ(set.CheckCanGetThisLevel(owned), c.clears);
+  }
 }
 
 TEST_F(ProgressRecordsTest, StoreBundles) {

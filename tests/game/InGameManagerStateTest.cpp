@@ -130,7 +130,8 @@ TEST_F(InGameManagerStateTest, OtherEffectsStandAtTheirPositionAndDifferentNumbe
   Frames(2);
   ASSERT_TRUE(pop && burst);
   EXPECT_EQ(pop->GetTransform()->Position(), Vec3(0, 1, 0));
-  EXPECT_EQ(pop->GetComponent<StartPointProbe>()->start.x, -99);
+  // Parts on a canvas of their own (which keeps the screen's place) get the point too.
+  EXPECT_EQ(pop->GetComponent<StartPointProbe>()->start, Vec3(0, 1, 0));
   game->EndEffect();
   EXPECT_TRUE(pop && burst);  // removal waits for the next frame
   Frames(2);

@@ -13,6 +13,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/core/EngineState.h"
 #include "engine/layout/EngineSystems.h"
+#include "game/CollectionSeed.h"
 #include "maker/CharSimpleObjectPool.h"
 #include "maker/MakerComponents.h"
 #include "ui/TweenUtil.h"
@@ -145,6 +146,8 @@ void MakerWorld::StartStore() {
   store_->InitXml([&ready] { ready = true; });
   for (int i = 0; i < 20 && !ready && !store_->readFailed; ++i) Frame();
   if (!ready) ADD_FAILURE() << "data store did not start";
+  // What the game's settings load does next.
+  CollectionSeed::Init();
   // What the game's preference defaults do after the first start.
   Preferences::SetInt("IsNew", 1);
 }
