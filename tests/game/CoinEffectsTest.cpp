@@ -53,6 +53,17 @@ class CoinEffectsTest : public ::testing::Test {
     GameObject* effect = game->StartEffect(3, {1, -2, 0});
     return effect ? effect->GetComponent<CoinTween>() : nullptr;
   }
+  // A shown coin pop of `coinCount` coins over `endTime` seconds.
+  static Ref<GameObject> Pop(int coinCount, float endTime) {
+    GameObject* pop = GameObject::Create("Pop");
+    pop->SetActive(false);
+    auto* up = pop->AddComponent<CoinUpEffect>();
+    up->coinObj = "TestCoin";
+    up->coinCount = coinCount;
+    up->endTime = endTime;
+    pop->SetActive(true);
+    return Ref<GameObject>(pop);
+  }
   static size_t Coins(const Ref<GameObject>& effect) {
     GameObject* object = effect.Get();
     return object ? object->ChildCount() : 0;
@@ -111,14 +122,8 @@ TEST_F(CoinEffectsTest, AFlightWithACountOfZeroThrowsOneWaveInsteadOfDividingByZ
 }
 
 TEST_F(CoinEffectsTest, APopMakesACoinPerStepAroundItsPointAndAnEarlyHideEndsIt) {
-  GameObject* pop = GameObject::Create("Pop");
-  pop->SetActive(false);
-  auto* up = pop->AddComponent<CoinUpEffect>();
-  up->coinObj = "TestCoin";
-  up->coinCount = 4;
-  up->endTime = 0.4f;
-  Ref<GameObject> effect(pop);
-  pop->SetActive(true);
+  Ref<GameObject> effect = Pop(4, 0.4f);
+  GameObject* pop = effect.Get();
   EXPECT_EQ(pop->ChildCount(), 1u);
   Frames(7);  // 0.117 s
   EXPECT_EQ(pop->ChildCount(), 2u);
@@ -134,14 +139,7 @@ TEST_F(CoinEffectsTest, APopMakesACoinPerStepAroundItsPointAndAnEarlyHideEndsIt)
 }
 
 TEST_F(CoinEffectsTest, APopRunsItsCourseThenHidesAndIsGone) {
-  GameObject* pop = GameObject::Create("Pop");
-  pop->SetActive(false);
-  auto* up = pop->AddComponent<CoinUpEffect>();
-  up->coinObj = "TestCoin";
-  up->coinCount = 0;  // at least one coin
-  up->endTime = 0.3f;
-  Ref<GameObject> effect(pop);
-  pop->SetActive(true);
+  Ref<GameObject> effect = Pop(0, 0.3f);  // a count of 0 still makes one coin
   Frames(10);
   EXPECT_EQ(effect->ChildCount(), 1u);
   Frames(20);
