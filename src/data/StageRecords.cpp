@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "data/FriendType.h"
 #include "data/XmlValue.h"
 #include "engine/base/Log.h"
 
 namespace meow {
 namespace {
+
+constexpr int kStageGroups = static_cast<int>(FriendType::Text) + 1;
 
 constexpr std::array<std::string_view, 7> kTrAttributes = {"tr_seq", "used_seq",  "position_x", "position_y",
                                                            "scale",  "tr_order", "is_reversed"};
@@ -234,7 +237,9 @@ bool StageRecords::SaveMainToSlotXML(const SeqKey& slotSeq) {
     Log::Error("XMLManager: cannot save the stage to slot " + slotSeq.Text());
     return false;
   }
-  RemoveOneSlotXML(slotSeq);
+  // The old copy is replaced in memory and the file written once, so the
+  // file always holds the old slot or the new one.
+  if (pugi::xml_node old = SelectSlot(slotSeq)) nodeALL_SLOT.remove_child(old);
   pugi::xml_node slot = nodeALL_SLOT.append_child("SLOT");
   slot.append_attribute("slot_seq").set_value(*number);
   slot.append_attribute("slot_name").set_value(("Slot " + std::to_string(*number + 1)).c_str());
@@ -242,9 +247,25 @@ bool StageRecords::SaveMainToSlotXML(const SeqKey& slotSeq) {
   return SaveData();
 }
 
+bool StageRecords::IsSlotWhole(const SeqKey& slotSeq) {
+  pugi::xml_node slot = SelectSlot(slotSeq);
+  if (!slot) return false;
+  const auto groups = slot.children("ITEM_GROUP");
+  if (std::distance(groups.begin(), groups.end()) != kStageGroups) return false;
+  for (int group = 0; group < kStageGroups; ++group) {
+    const auto lists = SelectGroup(slot, group).children("TR_CHAR");
+    if (std::distance(lists.begin(), lists.end()) != 1) return false;
+  }
+  return true;
+}
+
 bool StageRecords::LoadSlotToMain(const SeqKey& slotSeq) {
   pugi::xml_node slot = SelectSlot(slotSeq);
   if (!slot || !nodeMAIN) return false;
+  if (!IsSlotWhole(slotSeq)) {
+    Log::Error("XMLManager: slot " + slotSeq.Text() + " lacks stage groups; the stage is kept");
+    return false;
+  }
   while (pugi::xml_node child = nodeMAIN.first_child()) nodeMAIN.remove_child(child);
   for (pugi::xml_node child : slot.children()) nodeMAIN.append_copy(child);
   return SaveData();

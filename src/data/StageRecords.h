@@ -49,6 +49,10 @@ class StageRecords : public WearRecords {
   pugi::xml_node SelectSlot(const SeqKey& slotSeq);
   bool isSelectSlot(const SeqKey& slotSeq);
   bool SaveMainToSlotXML(const SeqKey& slotSeq);
+  // The slot exists and holds each of the seven stage groups once, each with
+  // its transform list.
+  bool IsSlotWhole(const SeqKey& slotSeq);
+  // False, changing nothing, when the slot is missing or not whole.
   bool LoadSlotToMain(const SeqKey& slotSeq);
   bool RemoveOneSlotXML(const SeqKey& slotSeq);
   std::string LoadSlotName(const SeqKey& slotSeq);

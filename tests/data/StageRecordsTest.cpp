@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "StartedStoreTest.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Localization.h"
 #include "engine/base/LogCapture.h"
 
@@ -190,6 +191,61 @@ TEST_F(StageRecordsTest, MissingSlots) {
   LogCapture log;
   EXPECT_FALSE(store.SaveSlotName(6, "x"));
   EXPECT_FALSE(store.SaveMainToSlotXML("six"));
+}
+
+TEST_F(StageRecordsTest, OverwritingASlotWritesTheFileOnce) {
+  Place(2, 1, 3);
+  ASSERT_TRUE(store.SaveMainToSlotXML(4));
+  Place(2, 2, 5);
+  // Every write after the first fails: an overwrite that saved the removal
+  // first would leave the file without slot 4.
+  int writes = 0;
+  AtomicFile::SetFaultInjector([&writes](AtomicFile::Step step) {
+    return step == AtomicFile::Step::Rename && ++writes > 1;
+  });
+  const bool saved = store.SaveMainToSlotXML(4);
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(writes, 1);
+  ASSERT_TRUE(Restart().LoadAllSLOTGROUPTr(4, 2));
+  EXPECT_EQ(restarted->listMAIN_ObjTr.size(), 2u);
+}
+
+TEST_F(StageRecordsTest, AFailedOverwriteKeepsTheOldSlotInTheFile) {
+  Place(2, 1, 3);
+  ASSERT_TRUE(store.SaveMainToSlotXML(4));
+  Place(2, 2, 5);
+  LogCapture log;
+  AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Write; });
+  const bool saved = store.SaveMainToSlotXML(4);
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_FALSE(saved);
+  ASSERT_TRUE(Restart().LoadAllSLOTGROUPTr(4, 2));
+  EXPECT_EQ(restarted->listMAIN_ObjTr.size(), 1u);
+}
+
+TEST_F(StageRecordsTest, ASlotMissingStageGroupsIsNotLoaded) {
+  Place(2, 1, 3);
+  ASSERT_TRUE(store.SaveMainToSlotXML(0));
+  ASSERT_TRUE(store.SaveMainToSlotXML(1));
+  ASSERT_TRUE(store.SaveMainToSlotXML(2));
+  // Slot 0 loses a group, slot 1 a transform list, slot 2 gains a second group 3.
+  pugi::xml_node slot0 = store.SelectSlot(0);
+  slot0.remove_child(store.SelectGroup(slot0, 4));
+  pugi::xml_node slot1 = store.SelectSlot(1);
+  store.SelectGroup(slot1, 6).remove_child("TR_CHAR");
+  pugi::xml_node slot2 = store.SelectSlot(2);
+  slot2.append_copy(store.SelectGroup(slot2, 3));
+  Place(3, 2, 1);
+  LogCapture log;
+  for (int slot : {0, 1, 2}) {
+    EXPECT_FALSE(store.IsSlotWhole(slot)) << slot;
+    EXPECT_FALSE(store.LoadSlotToMain(slot)) << slot;
+    EXPECT_TRUE(store.IsOneMAINGROUPTrByTrSeq(3, 2)) << slot;  // the stage is unchanged
+  }
+  EXPECT_FALSE(store.IsSlotWhole(7));
+  ASSERT_TRUE(store.SaveMainToSlotXML(3));
+  EXPECT_TRUE(store.IsSlotWhole(3));
 }
 
 }  // namespace
