@@ -23,6 +23,7 @@
 #include "game/GameComponents.h"
 #include "maker/MakerComponents.h"
 #include "services/Clock.h"
+#include "services/DesktopGallery.h"
 #include "ui/UiKitComponents.h"
 
 #ifndef MEOW_DEFAULT_ASSETS_DIR
@@ -88,6 +89,7 @@ bool App::PrepareFolders() {
   } else if (fs::is_directory(MEOW_DEFAULT_ASSETS_DIR, ec)) {
     Paths::SetAssetsPath(MEOW_DEFAULT_ASSETS_DIR);
   }
+  if (options_.picturesDir) Gallery::Use(std::make_shared<DesktopGallery>(fs::absolute(*options_.picturesDir, ec)));
   return true;
 }
 

@@ -34,7 +34,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets-dir" || arg == "--scene" ||
-               arg == "--now") {
+               arg == "--now" || arg == "--pictures-dir") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = arg + " needs a value";
         return std::nullopt;
@@ -43,6 +43,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (arg == "--script") options.script = v;
       else if (arg == "--data-dir") options.dataDir = v;
       else if (arg == "--assets-dir") options.assetsDir = v;
+      else if (arg == "--pictures-dir") options.picturesDir = v;
       else if (arg == "--scene") options.scene = v;
       else if (!(options.now = ParseDateTime(v))) {
         error = "--now wants YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
@@ -62,12 +63,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 const char* CommandLine::Usage() {
   return "usage: meowdrobe [--headless] [--script FILE] [--demo] [--data-dir DIR] [--fresh]\n"
-         "                 [--assets-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--scene NAME] [--software]\n"
+         "                 [--assets-dir DIR] [--pictures-dir DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "                 [--scene NAME] [--software]\n"
          "  --headless    no window: fixed 60 frames per second of game clock\n"
          "  --script FILE run a scenario file (one action a line); exit 1 on a failed line\n"
          "  --demo        run the built-in demo scenario and write its pictures\n"
          "  --data-dir    private data folder; --fresh empties it first\n"
          "  --assets-dir  packaged data folder\n"
+         "  --pictures-dir folder of the picture albums (default: the XDG pictures folder)\n"
          "  --now         the local date and time the game starts at\n"
          "  --scene       the first scene to open\n"
          "  --software    window drawing without the accelerated renderer\n";

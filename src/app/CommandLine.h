@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
+  std::optional<std::filesystem::path> picturesDir;
   std::optional<LocalDateTime> now;
   std::string scene;         // start scene (empty: the default)
 

@@ -88,6 +88,15 @@ bool Application::OpenURL(std::string_view url) {
   return Opener() && Opener()(std::string(url));
 }
 
+bool Application::OpenFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec)) {
+    Log::Warning("Application: refused to open something that is not a local folder");
+    return false;
+  }
+  return Opener() && Opener()(folder.string());
+}
+
 void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 std::string Application::LanguageFromLocale(std::string_view locale) {

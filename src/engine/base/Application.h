@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@ class Application {
   // are opened; anything else is refused with a warning.
   static bool OpenURL(std::string_view url);
   static bool IsWebUrl(std::string_view url);
-  // Replaces the program that opens a checked URL (default: xdg-open).
+  // Opens an existing local folder in the file manager (through the same
+  // opener, given the absolute path); anything else is refused.
+  static bool OpenFolder(const std::filesystem::path& folder);
+  // Replaces the program that opens a checked URL or folder (default: xdg-open).
   static void SetUrlOpener(UrlOpener opener);
 
   // "Korean", "Japanese" or "English" from LC_ALL, LC_MESSAGES or LANG
