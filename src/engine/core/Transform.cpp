@@ -95,23 +95,16 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(GetGameObject()->Siblings().size()) - 1); }
 
 Transform* Transform::Find(std::string_view path) const {
-  const Transform* current = this;
-  while (!path.empty()) {
-    size_t slash = path.find('/');
-    std::string_view name = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    const Transform* next = nullptr;
-    for (size_t i = 0; i < current->ChildCount(); ++i) {
-      Transform* child = current->GetChild(i);
-      if (child->GetGameObject()->Name() == name && !child->GetGameObject()->IsDestroying()) {
-        next = child;
-        break;
-      }
-    }
-    if (!next) return nullptr;
-    current = next;
+  if (path.empty()) return const_cast<Transform*>(this);
+  const size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (size_t i = 0; i < ChildCount(); ++i) {
+    Transform* child = GetChild(i);
+    if (child->GetGameObject()->Name() != name || child->GetGameObject()->IsDestroying()) continue;
+    if (Transform* found = child->Find(rest)) return found;
   }
-  return const_cast<Transform*>(current);
+  return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

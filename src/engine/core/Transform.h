@@ -41,7 +41,8 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // Descendant by "/" separated names, inactive ones included.
+  // Descendant by "/" separated names, inactive ones included; where siblings
+  // share a name, the first whose subtree holds the rest of the path.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -27,6 +29,34 @@ TEST_F(HierarchyTest, FindByPathNameAndTag) {
   EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr);           // active only
   EXPECT_EQ(SceneManager::FindByPath("Canvas/Panel/Button"), button);   // inactive too
   EXPECT_EQ(SceneManager::FindByPath("Canvas/Nope"), nullptr);
+}
+
+TEST_F(HierarchyTest, PathsReachObjectsNamedAtRunTime) {
+  // Placed objects come from one template, so every copy starts with the same
+  // names; the root of each is renamed by its sequence number.
+  GameObject* stage = GameObject::Create("Stage Root");
+  std::vector<GameObject*> friends;
+  for (const char* seq : {"1", "2", "3"}) {
+    GameObject* root = GameObject::Create("ObjectTemplate", stage->GetTransform());
+    friends.push_back(GameObject::Create("Friend", root->GetTransform()));
+    root->SetName(seq);
+  }
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/2/Friend"), friends[1]);
+  EXPECT_EQ(GameObject::Find("Stage Root/3/Friend"), friends[2]);
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/ObjectTemplate"), nullptr);
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/2/"), friends[1]->Parent());  // a trailing '/' adds nothing
+
+  // Among siblings of one name the path takes the one that holds the rest.
+  GameObject* twin = GameObject::Create("2", stage->GetTransform());
+  twin->GetTransform()->SetAsFirstSibling();
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/2/Friend"), friends[1]);
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/2"), twin);
+
+  // An object being destroyed is out of reach at once, before the frame ends.
+  GameObject::Destroy(friends[1]->Parent());
+  GameObject::Destroy(twin);
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/2/Friend"), nullptr);
+  EXPECT_EQ(SceneManager::FindByPath("Stage Root/1/Friend"), friends[0]);
 }
 
 TEST_F(HierarchyTest, ComponentsFindTheirSiblings) {
