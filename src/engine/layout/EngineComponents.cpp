@@ -26,6 +26,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -197,9 +198,27 @@ void RegisterWorld() {
       .Field("color", [](SpriteRenderer& r, const FieldValue& v) { r.color = v.ToColor(); })
       .Field("flipX", fields::Bool(&SpriteRenderer::flipX))
       .Field("flipY", fields::Bool(&SpriteRenderer::flipY))
+      .Field("sortingLayer", fields::Int(&SpriteRenderer::sortingLayer))
       .Field("sortingOrder", fields::Int(&SpriteRenderer::sortingOrder))
       .Field("enabled", [](SpriteRenderer& r, const FieldValue& v) { r.SetEnabled(v.Bool()); });
-  ComponentType<SortingGroup>("SortingGroup").Field("sortingOrder", fields::Int(&SortingGroup::sortingOrder));
+  ComponentType<LineRenderer>("LineRenderer")
+      .Field("positions",
+             [](LineRenderer& l, const FieldValue& v) {
+               const auto f = v.Floats();
+               if (f.size() % 3 != 0) throw LayoutError("positions are x y z triples");
+               l.positions.clear();
+               for (size_t i = 0; i < f.size(); i += 3) l.positions.emplace_back(f[i], f[i + 1], f[i + 2]);
+             })
+      .Field("width", fields::Float(&LineRenderer::width))
+      .Field("color", [](LineRenderer& l, const FieldValue& v) { l.color = v.ToColor(); })
+      .Field("loop", fields::Bool(&LineRenderer::loop))
+      .Field("useWorldSpace", fields::Bool(&LineRenderer::useWorldSpace))
+      .Field("sortingLayer", fields::Int(&LineRenderer::sortingLayer))
+      .Field("sortingOrder", fields::Int(&LineRenderer::sortingOrder))
+      .Field("enabled", [](LineRenderer& l, const FieldValue& v) { l.SetEnabled(v.Bool()); });
+  ComponentType<SortingGroup>("SortingGroup")
+      .Field("sortingLayer", fields::Int(&SortingGroup::sortingLayer))
+      .Field("sortingOrder", fields::Int(&SortingGroup::sortingOrder));
   ComponentType<BoxCollider2D>("BoxCollider2D")
       .Field("size", [](BoxCollider2D& c, const FieldValue& v) { c.size = v.ToVec2(); })
       .Field("offset", [](BoxCollider2D& c, const FieldValue& v) { c.offset = v.ToVec2(); })

@@ -1,7 +1,6 @@
 #include "engine/platform/SceneRenderer.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/RenderSorting.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -40,36 +40,20 @@ std::array<Vec2, 4> Uvs(const Rect& px, float texW, float texH, bool flipX = fal
   return {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
 }
 
+// World points to pixels of a target `height` pixels high (y down).
+auto WorldToTarget(const Camera& camera, int height) {
+  return [&camera, height](Vec3 world) {
+    const Vec3 s = camera.WorldToScreenPoint(world);
+    return Vec2{s.x, static_cast<float>(height) - s.y};
+  };
+}
+
 const std::array<Vec2, 4> kUnitUv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
 
 float AxisScale(const Matrix& m) {
   const Vec3 x = m.MultiplyVector(Vec3(1, 0, 0));
   const Vec3 y = m.MultiplyVector(Vec3(0, 1, 0));
   return std::max(x.Length(), y.Length());
-}
-
-bool Drawn(const Behaviour& b) { return b.Enabled() && b.GetGameObject()->ActiveInHierarchy(); }
-
-// World labels of the loaded scenes, keyed by the sprite renderer they follow.
-std::unordered_map<const SpriteRenderer*, std::vector<Text*>> WorldTexts(const Camera& camera,
-                                                                        std::vector<Text*>& unattached) {
-  std::unordered_map<const SpriteRenderer*, std::vector<Text*>> byRenderer;
-  for (Scene* scene : Scene::Loaded()) {
-    for (GameObject* root : scene->RootObjects()) {
-      for (Text* text : root->GetComponentsInChildren<Text>()) {
-        if (!Drawn(*text) || Canvas::RootOf(*text->GetGameObject())) continue;
-        if (!camera.Draws(text->GetGameObject()->Layer())) continue;
-        SpriteRenderer* owner = nullptr;
-        for (const GameObject* o = text->GetGameObject(); o && !owner; o = o->Parent()) {
-          owner = o->GetComponent<SpriteRenderer>();
-          if (owner && !Drawn(*owner)) owner = nullptr;
-        }
-        if (owner) byRenderer[owner].push_back(text);
-        else unattached.push_back(text);
-      }
-    }
-  }
-  return byRenderer;
 }
 
 }  // namespace
@@ -105,15 +89,11 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     SDL_Rect all{0, 0, width, height};
     SDL_RenderFillRect(renderer_, &all);
   }
-  std::vector<Text*> unattached;
-  auto texts = WorldTexts(camera, unattached);
-  for (SpriteRenderer* sprite : RenderSorting::DrawList(camera)) {
-    DrawSprite(*sprite, camera, height);
-    if (auto it = texts.find(sprite); it != texts.end()) {
-      for (Text* text : it->second) DrawWorldText(*text, camera, height);
-    }
+  for (Behaviour* item : RenderSorting::DrawList(camera)) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(item)) DrawSprite(*sprite, camera, height);
+    else if (auto* line = dynamic_cast<LineRenderer*>(item)) DrawLine(*line, camera, height);
+    else if (auto* text = dynamic_cast<Text*>(item)) DrawWorldText(*text, camera, height);
   }
-  for (Text* text : unattached) DrawWorldText(*text, camera, height);
   batch_.Flush();
 }
 
@@ -122,14 +102,19 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
   if (!sprite || !sprite->GetTexture()) return;
   const auto& texture = sprite->GetTexture();
   const Matrix m = renderer.GetTransform()->LocalToWorld();
-  const auto toScreen = [&](Vec3 world) {
-    const Vec3 s = camera.WorldToScreenPoint(world);
-    return Vec2{s.x, static_cast<float>(height) - s.y};
-  };
+  const auto toScreen = WorldToTarget(camera, height);
   batch_.Add(textures_.Get(texture), Corners(renderer.LocalRect(), m, toScreen),
              Uvs(sprite->TextureRect(), static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
                  renderer.flipX, renderer.flipY),
              renderer.color);
+}
+
+void SceneRenderer::DrawLine(const LineRenderer& line, const Camera& camera, int height) {
+  const auto toScreen = WorldToTarget(camera, height);
+  for (const auto& quad : line.WorldQuads()) {
+    batch_.Add(nullptr, {toScreen(quad[0]), toScreen(quad[1]), toScreen(quad[2]), toScreen(quad[3])}, kUnitUv,
+               line.color);
+  }
 }
 
 void SceneRenderer::DrawWorldText(Text& text, const Camera& camera, int height) {
@@ -138,10 +123,7 @@ void SceneRenderer::DrawWorldText(Text& text, const Camera& camera, int height) 
   const Matrix m = rt->LocalToWorld();
   auto glyphs = text.GlyphTexture(AxisScale(m) * camera.PixelsPerUnit());
   if (!glyphs) return;
-  const auto toScreen = [&](Vec3 world) {
-    const Vec3 s = camera.WorldToScreenPoint(world);
-    return Vec2{s.x, static_cast<float>(height) - s.y};
-  };
+  const auto toScreen = WorldToTarget(camera, height);
   batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor());
 }
 

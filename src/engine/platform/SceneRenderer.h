@@ -13,14 +13,14 @@ namespace meow {
 class Camera;
 class Graphic;
 class Image;
+class LineRenderer;
 class SpriteRenderer;
 class Text;
 
 // Draws the loaded scenes with one SDL renderer: every camera without a
 // target texture in depth order (its clear colour, then the world sprites
-// back to front), then the screen canvases above. Texts outside any canvas
-// are world labels, drawn right after the sprite renderer of their nearest
-// object upward that has one (or after all sprites when none has).
+// back to front: sprites, lines and world labels in the order of
+// RenderSorting), then the screen canvases above.
 class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer);
@@ -49,6 +49,7 @@ class SceneRenderer {
 
  private:
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, int height);
+  void DrawLine(const LineRenderer& line, const Camera& camera, int height);
   void DrawWorldText(Text& text, const Camera& camera, int height);
   void DrawGraphic(Graphic& graphic, int height);
   void DrawImage(Image& image, int height);

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace meow {
@@ -68,6 +69,8 @@ float Text::PreferredWidth() {
   return width;
 }
 
+bool Text::DrawsInWorld() const { return !text.empty() && GetRectTransform() && !Canvas::RootOf(*GetGameObject()); }
+
 std::shared_ptr<Texture> Text::GlyphTexture(float pixelsPerUnit) {
   const TextLayout& l = Layout();
   if (l.lines.empty() || pixelsPerUnit <= 0) return nullptr;
@@ -91,6 +94,8 @@ void Text::Register() {
       .Field("unitsPerPoint", [](Text& t, const FieldValue& v) { t.unitsPerPoint = v.Float(); })
       .Field("color", [](Text& t, const FieldValue& v) { t.color = v.ToColor(); })
       .Field("raycastTarget", [](Text& t, const FieldValue& v) { t.raycastTarget = v.Bool(); })
+      .Field("sortingLayer", [](Text& t, const FieldValue& v) { t.sortingLayer = v.Int(); })
+      .Field("sortingOrder", [](Text& t, const FieldValue& v) { t.sortingOrder = v.Int(); })
       .Field("alignment", [](Text& t, const FieldValue& v) {
         auto a = ParseTextAlignment(v.Text());
         if (!a) throw LayoutError("unknown alignment '" + v.String() + "'");

@@ -9,6 +9,7 @@
 #include "engine/platform/TextStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextDisplay.h"
+#include "engine/world/WorldDrawable.h"
 
 namespace meow {
 
@@ -20,7 +21,10 @@ namespace meow {
 // Line layout info is in the rect transform's local space: x relative to the
 // pivot, like the widget's own geometry. Layout is redone on demand whenever
 // the text, the style or the rectangle changed.
-class Text : public Graphic, public TextDisplay {
+//
+// Outside any canvas it is a world label: drawn in the world sorting at its
+// `sortingLayer` and `sortingOrder` like a sprite on its object.
+class Text : public Graphic, public TextDisplay, public WorldDrawable {
  public:
   std::string text;
   std::string font = "auto";
@@ -45,6 +49,8 @@ class Text : public Graphic, public TextDisplay {
   float CurrentFontSize() { return Layout().fontSize; }
   // Width of the widest line.
   float PreferredWidth();
+
+  bool DrawsInWorld() const override;
 
   // The face `font` resolves to now (nullopt when none is installed).
   std::optional<FontFace> Face() const;

@@ -7,7 +7,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingGroup.h"
-#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldDrawable.h"
 
 namespace meow {
 
@@ -15,6 +15,7 @@ namespace {
 
 struct Level {
   const void* id;
+  int layer;
   int order;
   float z;
   size_t index;  // hierarchy pre-order
@@ -42,18 +43,23 @@ std::unordered_map<const GameObject*, size_t> HierarchyIndex() {
   return index;
 }
 
-Keyed KeyFor(Component& item, int order, const std::unordered_map<const GameObject*, size_t>& index) {
+struct Place {
+  int layer = 0;
+  int order = 0;
+};
+
+Keyed KeyFor(Component& item, Place place, const std::unordered_map<const GameObject*, size_t>& index) {
   Keyed k{&item, {}};
   GameObject* owner = item.GetGameObject();
   auto at = [&](const GameObject* o) {
     auto it = index.find(o);
     return it == index.end() ? size_t{0} : it->second;
   };
-  k.path.push_back({&item, order, owner->GetTransform()->Position().z, at(owner)});
+  k.path.push_back({&item, place.layer, place.order, owner->GetTransform()->Position().z, at(owner)});
   for (GameObject* o = owner; o; o = o->Parent()) {
     for (SortingGroup* g : o->GetComponents<SortingGroup>()) {
       if (!g->Enabled()) continue;
-      k.path.push_back({g, g->sortingOrder, o->GetTransform()->Position().z, at(o)});
+      k.path.push_back({g, g->sortingLayer, g->sortingOrder, o->GetTransform()->Position().z, at(o)});
       break;
     }
   }
@@ -62,6 +68,7 @@ Keyed KeyFor(Component& item, int order, const std::unordered_map<const GameObje
 }
 
 bool LevelBefore(const Level& a, const Level& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
   if (a.z != b.z) return a.z > b.z;
   return a.index < b.index;
@@ -77,39 +84,43 @@ bool DrawnBefore(const Keyed& a, const Keyed& b) {
 }
 
 template <class T>
-void SortKeyed(std::vector<T*>& items, int (*orderOf)(const T&)) {
+void SortKeyed(std::vector<T*>& items, Place (*placeOf)(const T&)) {
   auto index = HierarchyIndex();
   std::vector<Keyed> keyed;
   keyed.reserve(items.size());
-  for (T* item : items) keyed.push_back(KeyFor(*item, orderOf(*item), index));
+  for (T* item : items) keyed.push_back(KeyFor(*item, placeOf(*item), index));
   std::stable_sort(keyed.begin(), keyed.end(), DrawnBefore);
   for (size_t i = 0; i < items.size(); ++i) items[i] = static_cast<T*>(keyed[i].item);
 }
 
-int RendererOrder(const SpriteRenderer& r) { return r.sortingOrder; }
+Place DrawablePlace(const Behaviour& b) {
+  const auto* d = dynamic_cast<const WorldDrawable*>(&b);
+  return d ? Place{d->sortingLayer, d->sortingOrder} : Place{};
+}
 
-int ColliderOrder(const BoxCollider2D& c) {
-  const SpriteRenderer* r = c.GetGameObject()->GetComponent<SpriteRenderer>();
-  return r ? r->sortingOrder : 0;
+Place ColliderPlace(const BoxCollider2D& c) {
+  const WorldDrawable* d = c.GetGameObject()->GetComponent<WorldDrawable>();
+  return d ? Place{d->sortingLayer, d->sortingOrder} : Place{};
 }
 
 }  // namespace
 
-std::vector<SpriteRenderer*> RenderSorting::DrawList(const Camera& camera) { return DrawList(camera.cullingMask); }
+std::vector<Behaviour*> RenderSorting::DrawList(const Camera& camera) { return DrawList(camera.cullingMask); }
 
-std::vector<SpriteRenderer*> RenderSorting::DrawList(int layerMask) {
-  std::vector<SpriteRenderer*> list;
-  for (SpriteRenderer* r : GameObject::FindObjectsOfType<SpriteRenderer>()) {
-    if (!r->Enabled() || r->IsDestroying() || !r->sprite) continue;
-    if ((layerMask & (1 << r->GetGameObject()->Layer())) == 0) continue;
-    list.push_back(r);
+std::vector<Behaviour*> RenderSorting::DrawList(int layerMask) {
+  std::vector<Behaviour*> list;
+  for (WorldDrawable* d : GameObject::FindObjectsOfType<WorldDrawable>()) {
+    auto* b = dynamic_cast<Behaviour*>(d);
+    if (!b || !b->Enabled() || b->IsDestroying() || !d->DrawsInWorld()) continue;
+    if ((layerMask & (1 << b->GetGameObject()->Layer())) == 0) continue;
+    list.push_back(b);
   }
-  SortKeyed<SpriteRenderer>(list, &RendererOrder);
+  SortKeyed<Behaviour>(list, &DrawablePlace);
   return list;
 }
 
 void RenderSorting::SortColliders(std::vector<BoxCollider2D*>& colliders) {
-  SortKeyed<BoxCollider2D>(colliders, &ColliderOrder);
+  SortKeyed<BoxCollider2D>(colliders, &ColliderPlace);
 }
 
 }  // namespace meow

@@ -14,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace meow {
 namespace {
@@ -114,6 +117,35 @@ struct BadCase {
   const char* expect;  // the whole "file:line: ..." prefix and a fragment
 };
 
+TEST_F(LayoutBuilderTest, WorldDrawablesTakeTheirSortingPlaceFromTheFile) {
+  ASSERT_EQ(Build(R"xml(<Scene name="Test">
+  <Object name="Stage">
+    <SortingGroup sortingLayer="-1" sortingOrder="4"/>
+    <Object name="Frame">
+      <LineRenderer positions="-1 1 0  1 1 0, 1 -1 0" width="0.04" color="#00FF00" loop="True" sortingLayer="2" sortingOrder="7"/>
+    </Object>
+    <Object name="Picture">
+      <SpriteRenderer sortingLayer="1" sortingOrder="3"/>
+    </Object>
+  </Object>
+</Scene>)xml"),
+            "");
+  auto* group = SceneManager::FindByPath("Stage")->GetComponent<SortingGroup>();
+  EXPECT_EQ(group->sortingLayer, -1);
+  EXPECT_EQ(group->sortingOrder, 4);
+  auto* line = SceneManager::FindByPath("Stage/Frame")->GetComponent<LineRenderer>();
+  ASSERT_EQ(line->positions.size(), 3u);
+  EXPECT_EQ(line->positions[2], Vec3(1, -1, 0));
+  EXPECT_FLOAT_EQ(line->width, 0.04f);
+  EXPECT_TRUE(line->loop);
+  EXPECT_FALSE(line->useWorldSpace);
+  EXPECT_EQ(line->sortingLayer, 2);
+  EXPECT_EQ(line->sortingOrder, 7);
+  auto* sprite = SceneManager::FindByPath("Stage/Picture")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(sprite->sortingLayer, 1);
+  EXPECT_EQ(sprite->sortingOrder, 3);
+}
+
 TEST_F(LayoutBuilderTest, FaultsAreReportedWithFileAndLine) {
   const BadCase cases[] = {
       {"unknown type", "<Scene>\n  <Object name=\"A\">\n    <Sparkle/>\n  </Object>\n</Scene>",
@@ -137,6 +169,8 @@ TEST_F(LayoutBuilderTest, FaultsAreReportedWithFileAndLine) {
        "scenes/Test.xml:3: type: expected one of Simple, Sliced, Filled"},
       {"malformed xml", "<Scene>\n<Object name=\"A\">\n</Scene>", "scenes/Test.xml:3: "},
       {"wrong root", "<Prefab/>", "scenes/Test.xml:1: a scene file starts with <Scene>"},
+      {"line points not in threes", "<Scene>\n<Object name=\"A\">\n<LineRenderer positions=\"0 0 0 1 1\"/>\n</Object>\n</Scene>",
+       "scenes/Test.xml:3: positions: positions are x y z triples"},
   };
   for (const BadCase& c : cases) {
     std::string error = Build(c.xml);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -181,9 +182,23 @@ TEST_F(SceneRendererTest, SlicedImageKeepsItsCornersUnscaled) {
   EXPECT_EQ(ColourAt(frame, 175, 200), "255,0,0");
 }
 
-TEST_F(SceneRendererTest, WorldLabelsDrawRightAfterTheirSpriteInTheSorting) {
-  Place("Bubble", Solid(255, 255, 255), {0, 0, 0}, 1);
-  GameObject* label = GameObject::Create("Label", GameObject::Find("Bubble")->GetTransform());
+// Dark pixels (red below 80) in a band across the middle of the frame.
+int DarkPixels(const PixelBuffer& px, int x0, int x1) {
+  int n = 0;
+  for (int y = 180; y < 220; ++y) {
+    for (int x = x0; x < x1; ++x) n += px.At(x, y)[0] < 80 ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(SceneRendererTest, WorldLabelsDrawAtTheirPlaceInTheSorting) {
+  // A bubble the way the stage builds one: a sorting group holding the picture
+  // and, beside it, the label; another group in front covers the right half.
+  GameObject* bubble = GameObject::Create("Bubble");
+  bubble->AddComponent<SortingGroup>()->sortingOrder = 1;
+  Place("Picture", Solid(255, 255, 255), {0, 0, 0}, 0, bubble->GetTransform());
+  GameObject* label = GameObject::Create("Label", bubble->GetTransform());
+  label->GetTransform()->SetLocalPosition({0, 0, 0.001f});
   label->AddComponent<RectTransform>()->sizeDelta = {1, 0.5f};  // world units
   auto* text = label->AddComponent<Text>();
   text->text = "MMMMMM";
@@ -192,17 +207,49 @@ TEST_F(SceneRendererTest, WorldLabelsDrawRightAfterTheirSpriteInTheSorting) {
   text->unitsPerPoint = 0.01f;  // one point is one screen pixel here
   text->alignment = TextAlignment::MiddleCenter;
   text->color = Color(0, 0, 0);
-  Place("Front", Solid(255, 0, 0), {0.5f, 0, 0}, 5);  // covers the right half of the bubble
+  text->sortingOrder = 1;
+  GameObject* front = GameObject::Create("Front");
+  front->AddComponent<SortingGroup>()->sortingOrder = 5;
+  Place("FrontPicture", Solid(255, 0, 0), {0.5f, 0, 0}, 0, front->GetTransform());
+
+  PixelBuffer px = Frame();
+  EXPECT_GT(DarkPixels(px, 52, 98), 40);  // glyphs over the bubble's picture
+  EXPECT_EQ(DarkPixels(px, 102, 148), 0);  // the group in front hides the rest of the label
+
+  text->sortingOrder = -1;  // now under its own picture
+  px = Frame();
+  EXPECT_EQ(DarkPixels(px, 52, 98), 0);
+
+  text->sortingOrder = 0;
+  text->sortingLayer = 1;  // out of the group, a higher layer is over every group of the default one
+  label->GetTransform()->SetParent(nullptr);
+  px = Frame();
+  EXPECT_GT(DarkPixels(px, 102, 148), 40);
+}
+
+TEST_F(SceneRendererTest, LinesDrawTheirSegmentsWithSquareEndsAtTheirWidth) {
+  // An outline around the square (-0.5, -0.5)-(0.5, 0.5) scaled by 1.5: four
+  // two-point lines meeting at the corners, as a selection frame draws it.
+  GameObject* frame = GameObject::Create("Frame");
+  frame->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+  const Vec3 corners[4] = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}};
+  for (int i = 0; i < 4; ++i) {
+    auto* line = GameObject::Create("Line", frame->GetTransform())->AddComponent<LineRenderer>();
+    line->SetPosition(0, corners[i]);
+    line->SetPosition(1, corners[(i + 1) % 4]);
+    line->width = 0.1f;  // 10 pixels, not scaled by the frame
+    line->color = Color(1, 1, 0);
+  }
+  Place("Under", Solid(255, 0, 0, 300), {0, 0, 0}, 0);  // below the lines by order
+  for (LineRenderer* line : frame->GetComponentsInChildren<LineRenderer>()) line->sortingOrder = 1;
   const PixelBuffer px = Frame();
-  const auto dark = [&](int x0, int x1) {
-    int n = 0;
-    for (int y = 180; y < 220; ++y) {
-      for (int x = x0; x < x1; ++x) n += px.At(x, y)[0] < 80 ? 1 : 0;
-    }
-    return n;
-  };
-  EXPECT_GT(dark(52, 98), 40);  // glyphs over the bubble
-  EXPECT_EQ(dark(102, 148), 0);  // the front sprite hides the rest of the label
+  // The square spans pixels 25..175 x 125..275 (y down); lines straddle its edges.
+  EXPECT_EQ(ColourAt(px, 100, 122), "255,255,0");  // top edge, inside the width
+  EXPECT_EQ(ColourAt(px, 100, 131), "255,0,0");    // past half of 10 pixels (a scaled width would reach)
+  EXPECT_EQ(ColourAt(px, 173, 200), "255,255,0");  // right edge
+  EXPECT_EQ(ColourAt(px, 177, 122), "255,255,0");  // the outer corner is closed by the square ends
+  EXPECT_EQ(ColourAt(px, 182, 118), "255,0,0");    // and nothing beyond
+  EXPECT_EQ(ColourAt(px, 100, 200), "255,0,0");    // inside stays the sprite
 }
 
 }  // namespace

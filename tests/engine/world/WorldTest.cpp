@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/Physics2D.h"
 #include "engine/world/RenderSorting.h"
 #include "engine/world/SortingGroup.h"
@@ -27,13 +28,16 @@ struct Piece {
   int group;  // -1: no sorting group above it
   int order;
   float z;
+  int layer = 0;  // of the group when there is one, else of the renderer
 };
 
 GameObject* MakePiece(const Piece& p) {
   GameObject* parent = nullptr;
   if (p.group >= 0) {
     parent = GameObject::Create(std::string(p.name) + "Group");
-    parent->AddComponent<SortingGroup>()->sortingOrder = p.group;
+    auto* group = parent->AddComponent<SortingGroup>();
+    group->sortingOrder = p.group;
+    group->sortingLayer = p.layer;
   }
   GameObject* go = GameObject::Create(p.name, parent ? parent->GetTransform() : nullptr);
   go->GetTransform()->SetLocalPosition({0, 0, p.z});
@@ -41,6 +45,7 @@ GameObject* MakePiece(const Piece& p) {
   auto* r = go->AddComponent<SpriteRenderer>();
   r->sprite = Square(100);
   r->sortingOrder = p.order;
+  if (p.group < 0) r->sortingLayer = p.layer;
   return go;
 }
 
@@ -58,6 +63,10 @@ TEST(Physics2DTest, RaycastPicksTheFrontMostCollider) {
       {"group order beats inner order", {"A", 3, 0, 0}, {"B", 2, 99, 0}, "A"},
       {"group versus loose renderer", {"A", 1, 0, 0}, {"B", -1, 2, 0}, "B"},
       {"equal everything: later in hierarchy", {"A", -1, 0, 0}, {"B", -1, 0, 0}, "B"},
+      {"higher layer beats any order", {"A", -1, 1000000, 0, 0}, {"B", -1, 0, 0, 1}, "B"},
+      {"layer below the default loses to order 0", {"A", -1, 0, 0, 0}, {"B", -1, 99, -3, -1}, "A"},
+      {"group layer beats group order", {"A", 500, 0, 0, 0}, {"B", 1, 0, 0, 1}, "B"},
+      {"loose renderer on a higher layer beats a group", {"A", 9, 0, 0, 0}, {"B", -1, 0, 0, 1}, "B"},
   };
   for (const FrontCase& c : cases) {
     Engine engine;
@@ -72,6 +81,24 @@ TEST(Physics2DTest, RaycastPicksTheFrontMostCollider) {
     ASSERT_EQ(draw.size(), 2u);
     EXPECT_EQ(draw.back()->GetGameObject()->Name(), c.front) << c.label << ": drawn last";
   }
+}
+
+TEST(Physics2DTest, AColliderTakesThePlaceOfAnyDrawableOnItsObject) {
+  Engine engine;
+  MakePiece({"Sprite", -1, 3, 0});
+  GameObject* outlined = GameObject::Create("Outlined");
+  outlined->AddComponent<BoxCollider2D>();
+  auto* line = outlined->AddComponent<LineRenderer>();
+  line->positions = {{-1, 0, 0}, {1, 0, 0}};
+  line->sortingOrder = 5;
+  EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f})->GetGameObject(), outlined);
+  line->sortingOrder = 2;
+  EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f})->GetGameObject()->Name(), "Sprite");
+  line->sortingLayer = 1;
+  EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f})->GetGameObject(), outlined);
+  auto draw = RenderSorting::DrawList(Camera::kAllLayers);
+  ASSERT_EQ(draw.size(), 2u);
+  EXPECT_EQ(draw.back(), line);
 }
 
 TEST(Physics2DTest, LayerMaskInactiveAndDisabledCollidersAreSkipped) {
@@ -120,7 +147,7 @@ TEST(SortingGroupTest, GroupMembersAreDrawnTogether) {
   loose->sprite = Square(10);
   loose->sortingOrder = 5;
   std::vector<std::string> names;
-  for (SpriteRenderer* r : RenderSorting::DrawList(Camera::kAllLayers)) names.push_back(r->GetGameObject()->Name());
+  for (Behaviour* r : RenderSorting::DrawList(Camera::kAllLayers)) names.push_back(r->GetGameObject()->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Low", "High", "Loose"}));
 }
 
