@@ -1,13 +1,23 @@
 #include "cloud/CloudManager.h"
 
+#include "cloud/CloudPaths.h"
+#include "cloud/CloudStoreSettings.h"
+#include "cloud/SaveFileReplacer.h"
 #include "data/StringInfo.h"
+#include "data/XMLManager.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
+#include "engine/base/AtomicFile.h"
 #include "services/UnavailableSignInProvider.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <future>
 
 namespace meow {
 namespace {
@@ -17,9 +27,41 @@ std::shared_ptr<SignInProvider>& ProviderSlot() {
   return provider;
 }
 
+std::shared_ptr<ObjectStore>& StoreSlot() {
+  static std::shared_ptr<ObjectStore> store;
+  return store;
+}
+
+// A folder of its own for the files one restore replaces:
+// XML/Backup/<local date and time>-cloud[-n].
+std::filesystem::path RestoreBackupFolder() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H%M%S", &local);
+  const std::filesystem::path base = XmlDocuments::DataFolder() / "Backup";
+  std::filesystem::path folder = base / (std::string(stamp) + "-cloud");
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(folder, error); ++n) folder = base / (std::string(stamp) + "-cloud-" + std::to_string(n));
+  return folder;
+}
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 CloudManager* CloudManager::Instance = nullptr;
+
+void CloudManager::SetObjectStore(std::shared_ptr<ObjectStore> store) { StoreSlot() = std::move(store); }
+
+std::shared_ptr<ObjectStore> CloudManager::Store() {
+  if (!StoreSlot()) StoreSlot() = CloudStoreSettings::Make();
+  return StoreSlot();
+}
 
 void CloudManager::SetSignInProvider(std::shared_ptr<SignInProvider> provider) {
   ProviderSlot() = std::move(provider);
@@ -40,6 +82,7 @@ void CloudManager::Awake() {
   Instance = this;
   owner_ = true;
   provider_ = Provider();
+  store_ = Store();
 }
 
 void CloudManager::OnDestroy() {
@@ -191,6 +234,103 @@ void CloudManager::SubscribeMessage(bool on) {
   Log::Info(std::string("Nomal 구독 상태") + (on ? "True" : "False"));
   if (!user) return;
   Log::Warning("Push messaging is not connected in this build; the subscription is unchanged");
+}
+
+}  // namespace meow
+
+namespace meow {
+
+std::vector<SaveFileBytes> CloudManager::SaveFiles() {
+  XMLManager* xml = XMLManager::Instance();
+  if (!xml) return {};
+  return {{std::string(XmlDocuments::xmlFileName), xml->gameDataPath, {}},
+          {std::string(XmlDocuments::xmlUserName), xml->userDataPath, {}},
+          {std::string(XmlDocuments::xmlUserHaveName), xml->userHaveDataPath, {}}};
+}
+
+std::string CloudManager::StorageUserId() const {
+  if (!HasConnectedUser()) {
+    Log::Warning("Cloud save: no account is connected");
+    return {};
+  }
+  if (!CloudPaths::IsValidUserId(user->userId)) {
+    Log::Warning("Cloud save refused: the account id cannot be used in a storage path");
+    return {};
+  }
+  return user->userId;
+}
+
+std::shared_ptr<CloudTask> CloudManager::PomletDataUpload() {
+  auto task = std::make_shared<CloudTask>();
+  const std::string userId = StorageUserId();
+  std::vector<SaveFileBytes> files = SaveFiles();
+  if (userId.empty() || files.empty()) {
+    task->Set(CloudOutcome::Refuse("no usable account or data store"));
+    return task;
+  }
+  for (SaveFileBytes& file : files) {
+    std::optional<std::string> bytes = AtomicFile::ReadAll(file.localPath);
+    if (!bytes) {
+      Log::Error("Cloud save: cannot read " + file.localPath);
+      task->Set(CloudOutcome::Fail("cannot read " + file.name));
+      return task;
+    }
+    file.bytes = std::move(*bytes);
+  }
+  StartRoutine(CoUpload(task, std::move(files)));
+  return task;
+}
+
+Routine CloudManager::CoUpload(std::shared_ptr<CloudTask> task, std::vector<SaveFileBytes> files) {
+  std::shared_ptr<ObjectStore> store = store_;
+  const std::string userId = user->userId;
+  std::future<CloudOutcome> upload = std::async(std::launch::async, [store, userId, files = std::move(files)] {
+    return CloudTransfer::Upload(*store, userId, files);
+  });
+  while (!IsReady(upload)) co_await NextFrame{};
+  CloudOutcome outcome = upload.get();
+  if (!outcome.Succeeded()) Log::Error("Cloud save failed: " + outcome.error);
+  task->Set(std::move(outcome));
+}
+
+std::shared_ptr<CloudTask> CloudManager::PomletDataDownload() {
+  auto task = std::make_shared<CloudTask>();
+  const std::string userId = StorageUserId();
+  std::vector<SaveFileBytes> files = SaveFiles();
+  if (userId.empty() || files.empty()) {
+    task->Set(CloudOutcome::Refuse("no usable account or data store"));
+    return task;
+  }
+  StartRoutine(CoDownload(task, std::move(files)));
+  return task;
+}
+
+Routine CloudManager::CoDownload(std::shared_ptr<CloudTask> task, std::vector<SaveFileBytes> files) {
+  std::shared_ptr<ObjectStore> store = store_;
+  const std::string userId = user->userId;
+  using Result = std::pair<CloudOutcome, std::vector<SaveFileBytes>>;
+  std::future<Result> download = std::async(std::launch::async, [store, userId, files = std::move(files)]() mutable {
+    CloudOutcome outcome = CloudTransfer::Download(*store, userId, files, XmlDocuments::SaveFileProblem);
+    return Result{std::move(outcome), std::move(files)};
+  });
+  while (!IsReady(download)) co_await NextFrame{};
+  Result result = download.get();
+  if (!result.first.Succeeded()) {
+    Log::Error("Cloud restore failed: " + result.first.error);
+    task->Set(std::move(result.first));
+    co_return;
+  }
+  std::vector<SaveFileReplacer::Target> targets;
+  for (SaveFileBytes& file : result.second) targets.push_back({file.localPath, std::move(file.bytes)});
+  const std::filesystem::path backup = RestoreBackupFolder();
+  std::string why;
+  if (!SaveFileReplacer::ReplaceAll(targets, backup, &why)) {
+    Log::Error("Cloud restore failed: " + why);
+    task->Set(CloudOutcome::Fail(why));
+    co_return;
+  }
+  Log::Info("Cloud restore: the save files are replaced; the old ones are in " + backup.string());
+  task->Set({CloudStatus::Succeeded, {}});
 }
 
 }  // namespace meow

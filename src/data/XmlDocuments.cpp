@@ -106,6 +106,15 @@ const std::vector<XmlDocuments::FileInfo>& XmlDocuments::Files() {
   return files;
 }
 
+std::string XmlDocuments::SaveFileProblem(std::string_view fileName, std::string_view bytes) {
+  for (const FileInfo& file : Files()) {
+    if (file.name != fileName || !file.userSave) continue;
+    pugi::xml_document doc;
+    return Problem(doc, std::string(bytes), file.required);
+  }
+  return "not a save file";
+}
+
 fs::path XmlDocuments::DataFolder() { return Paths::PersistentDataPath() / "XML"; }
 
 fs::path XmlDocuments::LastGoodFolder() { return DataFolder() / "LastGood"; }

@@ -96,6 +96,10 @@ class XmlDocuments {
   // The attribute `name` of `node`, appended first when it has none.
   static pugi::xml_attribute AttributeOrAppend(pugi::xml_node node, const char* name);
 
+  // Why `bytes` cannot be used as the save file `fileName` ("User", ...):
+  // not well-formed or without a node the game needs; empty when usable.
+  static std::string SaveFileProblem(std::string_view fileName, std::string_view bytes);
+
   // Atomic saves of the three save documents; false (logged) on failure.
   bool SaveData();
   bool SaveUser();
