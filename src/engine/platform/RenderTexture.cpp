@@ -41,14 +41,23 @@ void RenderTexture::Clear(Color color) {
 }
 
 PixelBuffer RenderTexture::ReadPixels(int channels) {
+  if (auto pixels = TryReadPixels(channels)) return std::move(*pixels);
+  return PixelBuffer(width_, height_, channels == 3 ? 3 : 4);
+}
+
+std::optional<PixelBuffer> RenderTexture::TryReadPixels(int channels) {
   channels = channels == 3 ? 3 : 4;
+  if (!texture_) return std::nullopt;
   PixelBuffer out(width_, height_, channels);
-  if (!texture_) return out;
   const bool bound = SDL_GetRenderTarget(renderer_) == texture_;
   if (!bound) Bind();
-  SDL_RenderReadPixels(renderer_, nullptr, channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
-                       out.pixels.data(), static_cast<int>(out.Stride()));
+  const int result = SDL_RenderReadPixels(renderer_, nullptr, channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24,
+                                          out.pixels.data(), static_cast<int>(out.Stride()));
   if (!bound) Unbind();
+  if (result != 0) {
+    Log::Error(std::string("Cannot read a render texture back: ") + SDL_GetError());
+    return std::nullopt;
+  }
   return out;
 }
 

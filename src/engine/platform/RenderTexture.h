@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "engine/core/Math.h"
@@ -25,6 +27,8 @@ class RenderTexture {
   void Unbind();
   void Clear(Color color);
   PixelBuffer ReadPixels(int channels = 4);
+  // nullopt when there is no texture or the read back fails.
+  std::optional<PixelBuffer> TryReadPixels(int channels = 4);
 
  private:
   SDL_Renderer* renderer_;

@@ -214,6 +214,18 @@ PixelBuffer SceneRenderer::CaptureCamera(Camera& camera, int channels) {
   return pixels;
 }
 
+std::optional<PixelBuffer> SceneRenderer::RenderCamera(Camera& camera, int width, int height, int channels) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  RenderTexture target(renderer_, width, height);
+  if (!target.Valid()) return std::nullopt;
+  target.Bind();
+  target.Clear(Color(0, 0, 0, 0));
+  DrawCamera(camera, width, height);
+  std::optional<PixelBuffer> pixels = target.TryReadPixels(channels);
+  target.Unbind();
+  return pixels;
+}
+
 void SceneRenderer::RenderToTargetTexture(Camera& camera) {
   if (!camera.targetTexture) return;
   const PixelBuffer pixels = CaptureCamera(camera, 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 
@@ -38,6 +39,9 @@ class SceneRenderer {
   PixelBuffer CaptureFrame(int width, int height, int channels = 4);
   // What the camera sees, with its clear colour, no UI, at its pixel size.
   PixelBuffer CaptureCamera(Camera& camera, int channels = 4);
+  // What the camera sees at `width` x `height` pixels, with its clear colour
+  // and no UI; nullopt when the off-screen target cannot be made or read.
+  std::optional<PixelBuffer> RenderCamera(Camera& camera, int width, int height, int channels);
   // Renders the camera into its target texture's pixels (nothing without one).
   void RenderToTargetTexture(Camera& camera);
 

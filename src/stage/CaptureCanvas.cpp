@@ -1,0 +1,142 @@
+#include "stage/CaptureCanvas.h"
+
+#include "data/ObjectInfo.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/core/Input.h"
+#include "game/InGameManager.h"
+#include "services/Clock.h"
+#include "services/Gallery.h"
+#include "stage/TransSliderUI.h"
+
+namespace meow {
+namespace {
+
+constexpr const char* kPermissionsKey = "Scene.Main.Permissions";
+constexpr const char* kSavePathKey = "Scene.Main.SavePath";
+constexpr const char* kFailedKey = "Scene.Main.CaptureFailed";
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void CaptureCanvas::Start() {
+  const Vec2 screen = Input::ScreenSize();
+  resWidth = static_cast<int>(screen.x);
+  resHeight = static_cast<int>(screen.y);
+}
+
+void CaptureCanvas::OnDisable() { EndCapture(); }
+
+std::string CaptureCanvas::Album() {
+  return InGameManager::Instance ? InGameManager::Instance->folderName : std::string();
+}
+
+void CaptureCanvas::TakeScreenShot() {
+  if (busy_) return;
+  busy_ = true;
+  StartRoutine(CoCheckPermission(transparency));
+}
+
+Routine CaptureCanvas::CoCheckPermission(bool transparent) {
+  co_await WaitEndOfFrame{};
+  if (Gallery::Current()->HasPermission(Album())) {
+    StartRoutine(CoTakeScreenShot(transparent));
+    co_return;
+  }
+  busy_ = false;
+  AskPermission();
+}
+
+void CaptureCanvas::AskPermission() {
+  if (!alertView) return;
+  AlertViewOptions options;
+  Ref<CaptureCanvas> self(this);
+  options.okButtonDelegate = [self] {
+    if (self) self->OpenAppSetting();
+  };
+  options.cancelButtonDelegate = [] {};
+  alertView->Alert(Localization::Get(kPermissionsKey), options);
+}
+
+Routine CaptureCanvas::CoTakeScreenShot(bool transparent) {
+  capturing_ = true;
+  Show(dontTouch, true);
+  if (mainCamera) {
+    mainCameraColor_ = mainCamera->clearColor;
+    cameraChanged_ = true;
+  }
+  if (transparent) {
+    Show(goBG, false);
+    if (mainCamera) mainCamera->clearColor = Color(1, 1, 1, 1);
+    renderCamera = tranRenderCamera;
+  } else {
+    renderCamera = fullRenderCamera;
+  }
+  if (renderCamera) renderCamera->GetGameObject()->SetActive(true);
+  co_await NextFrame{};
+
+  std::optional<PixelBuffer> picture;
+  if (renderCamera && renderer) picture = renderer(*renderCamera, resWidth, resHeight, transparent ? 4 : 3);
+  const std::string name = StageCapture::FileName(Clock::Now());
+  co_await NextFrame{};
+  co_await NextFrame{};
+
+  EndCapture();
+  if (!picture) {
+    Log::Error("Capture: the stage could not be rendered");
+    Notice(kFailedKey);
+    co_return;
+  }
+  SaveTextureAsPNG(*picture, Album(), name);
+}
+
+void CaptureCanvas::EndCapture() {
+  busy_ = false;
+  if (!capturing_) return;
+  capturing_ = false;
+  Show(goBG, true);
+  if (mainCamera && cameraChanged_) mainCamera->clearColor = mainCameraColor_;
+  cameraChanged_ = false;
+  if (renderCamera) renderCamera->GetGameObject()->SetActive(false);
+  renderCamera = Ref<Camera>();
+  Show(dontTouch, false);
+}
+
+bool CaptureCanvas::SaveTextureAsPNG(const PixelBuffer& texture, const std::string& path, const std::string& name) {
+  const Gallery::SaveResult saved = StageCapture::Store(*Gallery::Current(), path, name, texture);
+  Show(goBG, true);
+  switch (saved.outcome) {
+    case Gallery::Outcome::Saved:
+      if (alertView) {
+        alertView->Alert(CompositeFormat(Localization::Get(kSavePathKey), {path, saved.name}), kSavedFontSize);
+      }
+      return true;
+    case Gallery::Outcome::NoPermission:
+      AskPermission();
+      return false;
+    case Gallery::Outcome::Failed:
+      Notice(kFailedKey);
+      return false;
+  }
+  return false;
+}
+
+void CaptureCanvas::Notice(const std::string& key) {
+  if (alertView) alertView->Alert(Localization::Get(key), kSavedFontSize);
+}
+
+void CaptureCanvas::OpenAppSetting() { Gallery::Current()->OpenPermissionSettings(Album()); }
+
+void CaptureCanvas::OnMainButtonClick() { ChangeCanvasToMain(); }
+
+void CaptureCanvas::ChangeCanvasToMain() {
+  if (transSliderUI) transSliderUI->RestoreBG();
+  GetGameObject()->SetActive(false);
+  Show(mainCanvas, true);
+}
+
+}  // namespace meow
