@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/GameLoop.h"
-#include "engine/platform/Scenario.h"
+#include "app/scenario/Scenario.h"
 
 namespace meow {
 

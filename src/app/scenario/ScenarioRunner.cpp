@@ -1,4 +1,4 @@
-#include "engine/platform/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Scenario.h"
+#include "app/scenario/Scenario.h"
 
 #include <cmath>
 #include <map>

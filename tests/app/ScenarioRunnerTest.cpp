@@ -1,5 +1,4 @@
-#include "TempPath.h"
-#include "engine/platform/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/TempDir.h"
 
 namespace meow {
 namespace {
@@ -92,23 +92,22 @@ TEST_F(ScenarioRunnerTest, TypesIntoTheOpenKeyboardAndClosesIt) {
 
 TEST_F(ScenarioRunnerTest, ExpectFileLooksInTheDataFolderAndQuitStops) {
   const auto previous = Paths::PersistentDataPath();
-  const auto dir = test::TempPath("meow_runner_data");
+  const test::TempDir temp("meow_runner_data");
+  const auto& dir = temp.Path();
   std::filesystem::create_directories(dir / "XML");
   std::ofstream(dir / "XML/User.xml") << "<x/>";
   Paths::SetPersistentDataPath(dir);
   EXPECT_TRUE(Run("expect-file XML/User.xml\nquit\nexpect-text Root/Label Never\n")) << runner.Error();
   Paths::SetPersistentDataPath(previous);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScenarioRunnerTest, CaptureWritesTheWholeScreenAsPng) {
-  const auto dir = test::TempPath("meow_runner_capture");
-  std::filesystem::remove_all(dir);
+  const test::TempDir temp("meow_runner_capture");
+  const auto& dir = temp.Path();
   runner.captureRoot = dir;
   ASSERT_TRUE(Run("capture sub/frame.png\n")) << runner.Error();
   ASSERT_EQ(runner.Captures().size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(dir / "sub/frame.png"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
