@@ -12,12 +12,21 @@
 #include "engine/core/ScreenKeyboard.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
 #include "support/TempDir.h"
 
 namespace meow {
 namespace {
+
+class PressCounter : public Behaviour {
+ public:
+  int presses = 0;
+  void OnPointerDown() override { ++presses; }
+};
 
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
@@ -32,6 +41,13 @@ class ScenarioRunnerTest : public ::testing::Test {
       label->AddComponent<RectTransform>();
       label->AddComponent<Text>()->text = "Hello";
       GameObject::Create("Hidden", root->GetTransform())->SetActive(false);
+      GameObject* camera = GameObject::Create("Main Camera");
+      camera->GetTransform()->SetLocalPosition({0, 0, -10});
+      camera->AddComponent<Camera>();
+      GameObject* placed = GameObject::Create("7", GameObject::Create("Stage Root")->GetTransform());
+      GameObject* friendObject = GameObject::Create("Friend", placed->GetTransform());
+      friendObject->AddComponent<BoxCollider2D>();
+      friendObject->AddComponent<PressCounter>();
       return true;
     });
     ASSERT_TRUE(SceneManager::LoadSceneImmediate("RunnerScene"));
@@ -51,6 +67,7 @@ TEST_F(ScenarioRunnerTest, ExpectationsPassOnTheRealState) {
 }
 
 struct Failing {
+  const char* name;
   const char* script;
   const char* message;
 };
@@ -64,15 +81,97 @@ TEST_P(ScenarioRunnerFailures, StopWithTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioRunnerFailures,
-    ::testing::Values(Failing{"wait 1\nexpect-text Root/Label Bye\n", "line 2: expect-text Root/Label: expected \"Bye\" but found \"Hello\""},
-                      Failing{"tap Root/Nothing\n", "line 1: tap Root/Nothing: no object at this path"},
-                      Failing{"tap Root/Hidden\n", "not active"},
-                      Failing{"expect-active Root/Hidden true\n", "expected active but it is inactive"},
-                      Failing{"expect-text Root Hello\n", "no Text or InputField"},
-                      Failing{"type hi\n", "no on-screen keyboard is open"},
-                      Failing{"release\n", "nothing is pressed"},
-                      Failing{"expect-file missing.txt\n", "no such file"},
-                      Failing{"expect-file ../escape.txt\n", "inside the data folder"}));
+    ::testing::Values(
+        Failing{"WrongText", "wait 1\nexpect-text Root/Label Bye\n",
+                "line 2: expect-text Root/Label: expected \"Bye\" but found \"Hello\""},
+        Failing{"TapNothing", "tap Root/Nothing\n", "line 1: tap Root/Nothing: no object at this path"},
+        Failing{"TapHidden", "tap Root/Hidden\n", "not active"},
+        Failing{"HiddenActive", "expect-active Root/Hidden true\n", "expected active but it is inactive"},
+        Failing{"NoText", "expect-text Root Hello\n", "no Text or InputField"},
+        Failing{"NoKeyboard", "type hi\n", "no on-screen keyboard is open"},
+        Failing{"NothingPressed", "release\n", "nothing is pressed"},
+        Failing{"NoFile", "expect-file missing.txt\n", "no such file"},
+        Failing{"FileOutside", "expect-file ../escape.txt\n", "inside the data folder"},
+        Failing{"PresentActive", "wait 1\nexpect-absent \"Stage Root/7\"\n",
+                "line 2: expect-absent Stage Root/7: an active object is at this path"},
+        Failing{"PresentInactive", "expect-absent Root/Hidden\n", "an inactive object is at this path"},
+        Failing{"OtherScene", "expect-scene MainScene\n",
+                "line 1: expect-scene MainScene: the active scene is \"RunnerScene\""}),
+    [](const ::testing::TestParamInfo<Failing>& info) { return std::string(info.param.name); });
+
+TEST_F(ScenarioRunnerTest, QuotedPathsReachObjectsWithSpacesInTheirNames) {
+  auto events = std::make_shared<EventSystem>();
+  engine.AddHook(Engine::Hook::PointerDispatch, [events] { events->Dispatch(); });
+  auto* counter = SceneManager::FindByPath("Stage Root/7/Friend")->GetComponent<PressCounter>();
+  ASSERT_TRUE(Run("tap \"Stage Root/7/Friend\"\nexpect-active \"Stage Root/7\" true\n"
+                  "expect-absent \"Stage Root/8\"\nexpect-scene RunnerScene\n"))
+      << runner.Error();
+  EXPECT_EQ(counter->presses, 1);
+  GameObject::Destroy(SceneManager::FindByPath("Stage Root/7"));
+  EXPECT_TRUE(Run("expect-absent \"Stage Root/7/Friend\"\n")) << runner.Error();
+}
+
+// The data folder of one test, holding XML files.
+class ScenarioXmlTest : public ScenarioRunnerTest {
+ protected:
+  void SetUp() override {
+    ScenarioRunnerTest::SetUp();
+    std::filesystem::create_directories(temp.Path() / "XML");
+    std::ofstream(temp.Path() / "XML/PomletData.xml") << R"xml(<?xml version="1.0" encoding="utf-8"?>
+<PomletData>
+  <MAIN_GROUP group_seq="0"><TR tr_seq="1" position_x="-1.5" is_reversed="False"/><TR tr_seq="2" position_x="2" name=""/></MAIN_GROUP>
+  <MAIN_GROUP group_seq="5"><TR tr_seq="3" position_x="0"/></MAIN_GROUP>
+  <BUBBLE_ITEM><TEXT tr_seq="3" text="안녕 나비"/></BUBBLE_ITEM>
+  <Name>Mimi</Name>
+</PomletData>)xml";
+    std::ofstream(temp.Path() / "XML/User.xml") << "<User><HaveCoins";
+    previous = Paths::PersistentDataPath();
+    Paths::SetPersistentDataPath(temp.Path());
+  }
+  void TearDown() override { Paths::SetPersistentDataPath(previous); }
+
+  test::TempDir temp{"meow_runner_xml"};
+  std::filesystem::path previous;
+};
+
+TEST_F(ScenarioXmlTest, ComparesAttributesTextsCountsAndNumbers) {
+  EXPECT_TRUE(Run("expect-xml PomletData count(//TR) 3\n"
+                  "expect-xml PomletData.xml count(//MAIN_GROUP[@group_seq=0]/TR) 2\n"
+                  "expect-xml PomletData \"//MAIN_GROUP[@group_seq=0]/TR[@tr_seq='1']/@position_x\" -1.5\n"
+                  "expect-xml PomletData //TR/@is_reversed False\n"
+                  "expect-xml PomletData //TEXT[@tr_seq=3]/@text 안녕 나비\n"
+                  "expect-xml PomletData /PomletData/Name Mimi\n"
+                  "expect-xml PomletData sum(//TR/@position_x) 0.5\n"
+                  "expect-xml PomletData boolean(//TEXT[@tr_seq=2]) false\n"
+                  "expect-xml PomletData \"//MAIN_GROUP[@group_seq=0]/TR[2]/@name\" \"\"\n"))
+      << runner.Error();
+}
+
+struct XmlFailing {
+  const char* name;
+  const char* line;
+  const char* message;
+};
+
+class ScenarioXmlFailures : public ScenarioXmlTest, public ::testing::WithParamInterface<XmlFailing> {};
+
+TEST_P(ScenarioXmlFailures, StopWithTheLineAndTheReason) {
+  EXPECT_FALSE(Run(std::string("wait 1\n") + GetParam().line + "\n"));
+  EXPECT_NE(runner.Error().find(std::string("line 2: expect-xml ") + GetParam().message), std::string::npos)
+      << runner.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScenarioXmlFailures,
+    ::testing::Values(XmlFailing{"WrongCount", "expect-xml PomletData count(//TR) 10",
+                                 "PomletData: count(//TR): expected \"10\" but found \"3\""},
+                      XmlFailing{"WrongValue", "expect-xml PomletData //TR[@tr_seq=2]/@position_x 0",
+                                 "PomletData: //TR[@tr_seq=2]/@position_x: expected \"0\" but found \"2\""},
+                      XmlFailing{"NoNode", "expect-xml PomletData //BG/@used_seq -1",
+                                 "PomletData: no node matches //BG/@used_seq"},
+                      XmlFailing{"NoFile", "expect-xml UserHave count(//A) 0", "UserHave: cannot read "},
+                      XmlFailing{"DamagedFile", "expect-xml User count(//A) 0", "User: cannot read "}),
+    [](const ::testing::TestParamInfo<XmlFailing>& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioRunnerTest, WaitsStepWholeFramesOfGameClock) {
   const uint64_t start = Time::FrameCount();

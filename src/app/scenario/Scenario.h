@@ -11,18 +11,29 @@ namespace meow {
 //   tap PATH | press PATH | release | drag PATH DX DY FRAMES | back
 //   wait N | wait Ss | type TEXT | submit | cancel | capture FILE.png
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-file PATH
+//   expect-absent PATH | expect-scene NAME | expect-xml FILE XPATH VALUE
 //   scene NAME | quit
-// PATH is an object path from the scene root, '/' separated. TEXT is the rest
-// of the line after one space, other spaces kept; "\n" in it is a line break
-// and "\\" a backslash.
+// PATH is an object path from the scene root, '/' separated; written in
+// double quotes it may hold spaces ("Canvas/Main Menu/OK"), with \" and \\
+// for a quote and a backslash. TEXT is the rest of the line after one space,
+// other spaces kept; "\n" in it is a line break and "\\" a backslash.
+//
+// expect-xml reads the save or catalog file FILE of the data folder's XML
+// folder, named with or without ".xml" ("PomletData" or "PomletData.xml"),
+// evaluates the XPath 1.0 expression XPATH (a word, or quoted like a path)
+// and compares the result with VALUE: the first matching attribute's value
+// or element's text, a number (count(...), sum(...)) as plain decimal text,
+// a boolean as true or false. VALUE is the rest of the line like TEXT, or
+// one quoted argument (so "" expects an empty value).
 struct ScenarioAction {
   enum class Kind {
-    Tap, Press, Release, Drag, Back, WaitFrames, Type, Submit, Cancel,
-    Capture, ExpectText, ExpectActive, ExpectFile, Scene, Quit,
+    Tap, Press, Release, Drag, Back, WaitFrames, Type, Submit, Cancel, Capture,
+    ExpectText, ExpectActive, ExpectFile, ExpectAbsent, ExpectScene, ExpectXml, Scene, Quit,
   };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string path;  // object path, file or scene name
+  std::string query;  // XPath of expect-xml
   std::string text;
   float dx = 0;
   float dy = 0;
@@ -34,6 +45,8 @@ class Scenario {
  public:
   // The actions, or nullopt with `error` naming the first bad line.
   static std::optional<std::vector<ScenarioAction>> Parse(std::string_view source, std::string& error);
+  // The word that starts a line of this kind.
+  static std::string_view Verb(ScenarioAction::Kind kind);
 };
 
 }  // namespace meow

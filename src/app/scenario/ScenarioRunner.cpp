@@ -1,5 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include "app/scenario/XmlQuery.h"
+#include "data/XmlDocuments.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/core/GameObject.h"
@@ -21,27 +23,6 @@ namespace {
 using Kind = ScenarioAction::Kind;
 constexpr float kReferenceHeight = 1920;
 
-std::string VerbOf(Kind kind) {
-  switch (kind) {
-    case Kind::Tap: return "tap";
-    case Kind::Press: return "press";
-    case Kind::Release: return "release";
-    case Kind::Drag: return "drag";
-    case Kind::Back: return "back";
-    case Kind::WaitFrames: return "wait";
-    case Kind::Type: return "type";
-    case Kind::Submit: return "submit";
-    case Kind::Cancel: return "cancel";
-    case Kind::Capture: return "capture";
-    case Kind::ExpectText: return "expect-text";
-    case Kind::ExpectActive: return "expect-active";
-    case Kind::ExpectFile: return "expect-file";
-    case Kind::Scene: return "scene";
-    case Kind::Quit: return "quit";
-  }
-  return "?";
-}
-
 std::shared_ptr<ScreenKeyboard> OpenKeyboard() {
   auto keyboard = ScreenKeyboard::Current();
   return keyboard && keyboard->Active() ? keyboard : nullptr;
@@ -50,7 +31,7 @@ std::shared_ptr<ScreenKeyboard> OpenKeyboard() {
 }  // namespace
 
 bool ScenarioRunner::Fail(const ScenarioAction& action, const std::string& message) {
-  error_ = "line " + std::to_string(action.line) + ": " + VerbOf(action.kind) +
+  error_ = "line " + std::to_string(action.line) + ": " + std::string(Scenario::Verb(action.kind)) +
            (action.path.empty() ? "" : " " + action.path) + ": " + message;
   Log::Error("Scenario " + error_);
   return false;
@@ -199,6 +180,27 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
       std::error_code ec;
       if (!std::filesystem::exists(Paths::PersistentDataPath() / relative, ec)) {
         return Fail(action, "no such file in " + Paths::PersistentDataPath().string());
+      }
+      return true;
+    }
+    case Kind::ExpectAbsent:
+      if (GameObject* object = SceneManager::FindByPath(action.path)) {
+        return Fail(action, std::string("an ") + (object->ActiveInHierarchy() ? "active" : "inactive") +
+                                " object is at this path");
+      }
+      return true;
+    case Kind::ExpectScene:
+      if (SceneManager::ActiveSceneName() != action.path) {
+        return Fail(action, "the active scene is \"" + SceneManager::ActiveSceneName() + "\"");
+      }
+      return true;
+    case Kind::ExpectXml: {
+      const std::string name = action.path.ends_with(".xml") ? action.path : action.path + ".xml";
+      std::string problem;
+      const auto value = XmlQuery::Evaluate(XmlDocuments::DataFolder() / name, action.query, problem);
+      if (!value) return Fail(action, problem);
+      if (*value != action.text) {
+        return Fail(action, action.query + ": expected \"" + action.text + "\" but found \"" + *value + "\"");
       }
       return true;
     }
