@@ -3,6 +3,7 @@
 #include "cloud/CloudPaths.h"
 #include "cloud/CloudStoreSettings.h"
 #include "cloud/SaveFileReplacer.h"
+#include "cloud/SignInSettings.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
 #include "engine/base/Localization.h"
@@ -12,7 +13,6 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/base/AtomicFile.h"
-#include "services/UnavailableSignInProvider.h"
 
 #include <chrono>
 #include <ctime>
@@ -68,12 +68,7 @@ void CloudManager::SetSignInProvider(std::shared_ptr<SignInProvider> provider) {
 }
 
 std::shared_ptr<SignInProvider> CloudManager::Provider() {
-  if (!ProviderSlot()) {
-    if (!Settings::Get("signin.clientId").empty()) {
-      Log::Warning("A sign-in client id is set but this build has no sign-in client; sign-in is not available");
-    }
-    ProviderSlot() = std::make_shared<UnavailableSignInProvider>();
-  }
+  if (!ProviderSlot()) ProviderSlot() = SignInSettings::Make();
   return ProviderSlot();
 }
 
