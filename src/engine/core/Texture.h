@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace meow {
 class Texture {
  public:
   Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
-      : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {}
+      : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), id_(NextId()) {}
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
@@ -23,6 +24,8 @@ class Texture {
     return pixels_;
   }
   uint64_t Version() const { return version_; }
+  // Unique for the life of the process (addresses are reused, ids never).
+  uint64_t Id() const { return id_; }
 
  private:
   std::string name_;
@@ -30,6 +33,12 @@ class Texture {
   int height_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
+  uint64_t id_;
+
+  static uint64_t NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+  }
 };
 
 }  // namespace meow

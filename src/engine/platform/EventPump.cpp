@@ -38,6 +38,13 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       quit_ = true;
       break;
+    case SDL_WINDOWEVENT:
+      // The window's picture may be gone or the wrong size: draw the next frame whatever it holds.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        redraw_ = true;
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && !pointerDown_) {
         pointerDown_ = true;

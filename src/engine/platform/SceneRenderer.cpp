@@ -20,8 +20,6 @@ namespace {
 
 SceneRenderer* current = nullptr;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
-
 // Local rectangle corners TL, TR, BR, BL (y up) through a matrix and a map to target pixels.
 template <class ToScreen>
 std::array<Vec2, 4> Corners(const Rect& r, const Matrix& m, ToScreen toScreen) {
@@ -56,9 +54,13 @@ float AxisScale(const Matrix& m) {
   return std::max(x.Length(), y.Length());
 }
 
+// A texture's content: its id and its edit count.
+uint64_t ContentKey(const Texture& texture) { return texture.Id() << 32 | (texture.Version() & 0xffffffffu); }
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer), textures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), batch_(renderer), shown_(renderer), textures_(renderer) {}
 
 SceneRenderer::~SceneRenderer() {
   if (current == this) current = nullptr;
@@ -68,33 +70,52 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 void SceneRenderer::MakeCurrent() { current = this; }
 
 void SceneRenderer::DrawFrame(int width, int height) {
+  RecordFrame(width, height);
+  SubmitFrame();
+}
+
+bool SceneRenderer::DrawFrameIfChanged(int width, int height) {
+  RecordFrame(width, height);
+  if (shownValid_ && batch_.SameAs(shown_)) {
+    batch_.Discard();
+    textures_.Collect();
+    return false;
+  }
+  batch_.CopyTo(shown_);
+  shownValid_ = true;
+  SubmitFrame();
+  return true;
+}
+
+void SceneRenderer::RecordFrame(int width, int height) {
+  // Cameras with a target texture render first: the frame may show their pictures.
+  for (Camera* camera : Camera::AllCameras()) {
+    if (camera->targetTexture && camera->GetGameObject()->ActiveInHierarchy()) RenderToTargetTexture(*camera);
+  }
+  for (Camera* camera : Camera::AllCameras()) {
+    if (!camera->targetTexture && camera->GetGameObject()->ActiveInHierarchy()) RecordCamera(*camera, width, height);
+  }
+  RecordCanvases(height);
+}
+
+void SceneRenderer::SubmitFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (Camera* camera : Camera::AllCameras()) {
-    if (!camera->GetGameObject()->ActiveInHierarchy()) continue;
-    if (camera->targetTexture) {
-      RenderToTargetTexture(*camera);
-      continue;
-    }
-    DrawCamera(*camera, width, height);
-  }
-  DrawCanvases(width, height);
+  batch_.Flush();
   textures_.Collect();
 }
 
-void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
+void SceneRenderer::RecordCamera(Camera& camera, int width, int height) {
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
-    const Color c = camera.clearColor;
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_Rect all{0, 0, width, height};
-    SDL_RenderFillRect(renderer_, &all);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    batch_.Add(nullptr, {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}, kUnitUv, camera.clearColor);
   }
   for (Behaviour* item : RenderSorting::DrawList(camera)) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(item)) DrawSprite(*sprite, camera, height);
     else if (auto* line = dynamic_cast<LineRenderer*>(item)) DrawLine(*line, camera, height);
     else if (auto* text = dynamic_cast<Text*>(item)) DrawWorldText(*text, camera, height);
   }
-  batch_.Flush();
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera, int height) {
@@ -106,7 +127,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
   batch_.Add(textures_.Get(texture), Corners(renderer.LocalRect(), m, toScreen),
              Uvs(sprite->TextureRect(), static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
                  renderer.flipX, renderer.flipY),
-             renderer.color);
+             renderer.color, ContentKey(*texture));
 }
 
 void SceneRenderer::DrawLine(const LineRenderer& line, const Camera& camera, int height) {
@@ -124,26 +145,15 @@ void SceneRenderer::DrawWorldText(Text& text, const Camera& camera, int height) 
   auto glyphs = text.GlyphTexture(AxisScale(m) * camera.PixelsPerUnit());
   if (!glyphs) return;
   const auto toScreen = WorldToTarget(camera, height);
-  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor());
+  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor(),
+             ContentKey(*glyphs));
 }
 
-void SceneRenderer::DrawCanvases(int /*width*/, int height) {
+void SceneRenderer::RecordCanvases(int height) {
   for (Canvas* canvas : Canvas::AllCanvases()) {
     for (Graphic* graphic : canvas->Graphics()) DrawGraphic(*graphic, height);
   }
-  batch_.Flush();
-  SetClip(nullptr);
-}
-
-void SceneRenderer::SetClip(const SDL_Rect* clip) {
-  const bool same = clip ? (clipped_ && clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w &&
-                            clip->h == clip_.h)
-                         : !clipped_;
-  if (same) return;
-  batch_.Flush();
-  clipped_ = clip != nullptr;
-  if (clip) clip_ = *clip;
-  SDL_RenderSetClipRect(renderer_, clip);
+  batch_.SetClip(nullptr);
 }
 
 void SceneRenderer::DrawGraphic(Graphic& graphic, int height) {
@@ -156,9 +166,9 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, int height) {
     const int bottom = static_cast<int>(std::ceil(static_cast<float>(height) - clip->y));
     if (x1 <= x0 || bottom <= top) return;  // clipped away
     const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
-    SetClip(&rect);
+    batch_.SetClip(&rect);
   } else {
-    SetClip(nullptr);
+    batch_.SetClip(nullptr);
   }
   if (auto* image = dynamic_cast<Image*>(&graphic)) DrawImage(*image, height);
   else if (auto* text = dynamic_cast<Text*>(&graphic)) DrawCanvasText(*text, height);
@@ -176,7 +186,7 @@ void SceneRenderer::DrawImage(Image& image, int height) {
     if (quad.local.width == 0 || quad.local.height == 0) continue;
     const auto uvs = texture ? Uvs(quad.uv, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
                              : kUnitUv;
-    batch_.Add(gpu, Corners(quad.local, m, toScreen), uvs, color);
+    batch_.Add(gpu, Corners(quad.local, m, toScreen), uvs, color, texture ? ContentKey(*texture) : 0);
   }
 }
 
@@ -187,7 +197,8 @@ void SceneRenderer::DrawCanvasText(Text& text, int height) {
   auto glyphs = text.GlyphTexture(AxisScale(m));
   if (!glyphs) return;
   const auto toScreen = [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; };
-  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor());
+  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor(),
+             ContentKey(*glyphs));
 }
 
 PixelBuffer SceneRenderer::CaptureFrame(int width, int height, int channels) {
@@ -208,7 +219,8 @@ PixelBuffer SceneRenderer::CaptureCamera(Camera& camera, int channels) {
   if (!target.Valid()) return PixelBuffer(width, height, channels);
   target.Bind();
   target.Clear(Color(0, 0, 0, 0));
-  DrawCamera(camera, width, height);
+  RecordCamera(camera, width, height);
+  batch_.Flush();
   PixelBuffer pixels = target.ReadPixels(channels);
   target.Unbind();
   return pixels;
@@ -220,7 +232,8 @@ std::optional<PixelBuffer> SceneRenderer::RenderCamera(Camera& camera, int width
   if (!target.Valid()) return std::nullopt;
   target.Bind();
   target.Clear(Color(0, 0, 0, 0));
-  DrawCamera(camera, width, height);
+  RecordCamera(camera, width, height);
+  batch_.Flush();
   std::optional<PixelBuffer> pixels = target.TryReadPixels(channels);
   target.Unbind();
   return pixels;

@@ -35,6 +35,11 @@ class SceneRenderer {
 
   // One frame into the current target of `width` x `height` pixels.
   void DrawFrame(int width, int height);
+  // The frame drawn only when it differs from the last one this call drew;
+  // false when it was the same and nothing was drawn.
+  bool DrawFrameIfChanged(int width, int height);
+  // The next DrawFrameIfChanged draws whatever it finds (the window lost its picture).
+  void ForgetShownFrame() { shownValid_ = false; }
   // The frame drawn off-screen and read back (the whole screen, UI included).
   PixelBuffer CaptureFrame(int width, int height, int channels = 4);
   // What the camera sees, with its clear colour, no UI, at its pixel size.
@@ -45,26 +50,26 @@ class SceneRenderer {
   // Renders the camera into its target texture's pixels (nothing without one).
   void RenderToTargetTexture(Camera& camera);
 
-  void DrawCamera(Camera& camera, int width, int height);
-  void DrawCanvases(int width, int height);
-
   QuadBatch& Batch() { return batch_; }
   TextureCache& Textures() { return textures_; }
 
  private:
+  void RecordFrame(int width, int height);
+  void SubmitFrame();
+  void RecordCamera(Camera& camera, int width, int height);
+  void RecordCanvases(int height);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, int height);
   void DrawLine(const LineRenderer& line, const Camera& camera, int height);
   void DrawWorldText(Text& text, const Camera& camera, int height);
   void DrawGraphic(Graphic& graphic, int height);
   void DrawImage(Image& image, int height);
   void DrawCanvasText(Text& text, int height);
-  void SetClip(const SDL_Rect* clip);
 
   SDL_Renderer* renderer_;
   QuadBatch batch_;
+  QuadBatch shown_;  // what DrawFrameIfChanged drew last
+  bool shownValid_ = false;
   TextureCache textures_;
-  bool clipped_ = false;
-  SDL_Rect clip_{};
 };
 
 }  // namespace meow

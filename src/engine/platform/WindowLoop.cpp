@@ -15,7 +15,7 @@ WindowLoop::WindowLoop(Engine& engine, Window& window)
   renderer_.MakeCurrent();
   Input::SetScreenSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
   ScreenKeyboard::SetSupported(true);
-  lastTicks_ = SDL_GetPerformanceCounter();
+  lastTicks_ = nextFrame_ = SDL_GetPerformanceCounter();
 }
 
 bool WindowLoop::Step() {
@@ -27,16 +27,33 @@ bool WindowLoop::Step() {
   seconds = std::clamp(seconds, 0.0, 0.1);
   engine_.Step(seconds);
   AudioDevice::Advance(seconds);
-  renderer_.DrawFrame(window_.Width(), window_.Height());
-  window_.Present();
+  if (events_.TakeRedraw()) renderer_.ForgetShownFrame();
+  const bool drawn = renderer_.DrawFrameIfChanged(window_.Width(), window_.Height());
+  if (drawn) {
+    window_.Present();
+    ++framesDrawn_;
+  }
   if (onFrame) onFrame(seconds);
-  // Without vsync, hold to the target frame rate.
-  const int target = std::max(1, Application::targetFrameRate);
-  const double spent =
-      static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
-  const double budget = 1.0 / target;
-  if (spent < budget * 0.5) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 * 0.9));
+  WaitForNextFrame(now, !drawn);
   return !QuitAsked();
+}
+
+void WindowLoop::WaitForNextFrame(uint64_t frameStart, bool still) {
+  // Frames start one budget apart; a late frame starts the next one at once
+  // (no catching up). Vsync, when the present waited for it, leaves little to
+  // sleep. On a still screen input wakes the wait, to be answered at once.
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t budget = frequency / static_cast<uint64_t>(std::max(1, Application::targetFrameRate));
+  nextFrame_ = std::max(nextFrame_ + budget, frameStart);
+  for (uint64_t now = SDL_GetPerformanceCounter(); now < nextFrame_; now = SDL_GetPerformanceCounter()) {
+    const auto ms = static_cast<int>((nextFrame_ - now) * 1000 / frequency);
+    if (ms == 0) break;
+    if (!still) {
+      SDL_Delay(static_cast<Uint32>(ms));
+    } else if (SDL_WaitEventTimeout(nullptr, ms) == 1) {
+      break;
+    }
+  }
 }
 
 PixelBuffer WindowLoop::Capture(int channels) { return renderer_.CaptureFrame(Width(), Height(), channels); }

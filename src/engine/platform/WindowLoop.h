@@ -9,8 +9,10 @@
 
 namespace meow {
 
-// The game in its window: events in, a frame of real time (capped), draw,
-// present. Paced by vsync, else by the target frame rate.
+// The game in its window: events in, a frame of real time, then draw and
+// present only when the frame differs from the one on screen (or the window
+// lost its picture). Frames start at the target frame rate; between them the
+// loop sleeps, and on a still screen input wakes it early.
 class WindowLoop : public GameLoop {
  public:
   WindowLoop(Engine& engine, Window& window);
@@ -22,13 +24,19 @@ class WindowLoop : public GameLoop {
   bool Headless() const override { return false; }
 
   SceneRenderer& Renderer() { return renderer_; }
+  // Frames drawn and presented so far (still frames are not).
+  int FramesDrawn() const { return framesDrawn_; }
 
  private:
+  void WaitForNextFrame(uint64_t frameStart, bool still);
+
   Engine& engine_;
   Window& window_;
   EventPump events_;
   SceneRenderer renderer_;
   uint64_t lastTicks_ = 0;
+  uint64_t nextFrame_ = 0;
+  int framesDrawn_ = 0;
 };
 
 }  // namespace meow

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -250,6 +252,73 @@ TEST_F(SceneRendererTest, LinesDrawTheirSegmentsWithSquareEndsAtTheirWidth) {
   EXPECT_EQ(ColourAt(px, 177, 122), "255,255,0");  // the outer corner is closed by the square ends
   EXPECT_EQ(ColourAt(px, 182, 118), "255,0,0");    // and nothing beyond
   EXPECT_EQ(ColourAt(px, 100, 200), "255,0,0");    // inside stays the sprite
+}
+
+// A still frame is not drawn again; every kind of change that shows is.
+struct ChangeCase {
+  const char* name;
+  void (*change)(SpriteRenderer& sprite, Text& label, Image& image);
+};
+
+class FrameChange : public SceneRendererTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FrameChange, ADrawnFrameIsDrawnAgainOnlyWhenSomethingShowsDifferently) {
+  SpriteRenderer* sprite = Place("Sprite", Solid(255, 0, 0), {0, 0, 0}, 0);
+  GameObject* canvasObject = MakeCanvas();
+  GameObject* labelObject = GameObject::Create("Label", canvasObject->GetTransform());
+  labelObject->AddComponent<RectTransform>()->sizeDelta = {100, 40};
+  auto* label = labelObject->AddComponent<Text>();
+  label->text = "12";
+  label->font = "English";
+  label->fontSize = 30;
+  GameObject* imageObject = GameObject::Create("Image", canvasObject->GetTransform());
+  imageObject->AddComponent<RectTransform>()->sizeDelta = {20, 20};
+  auto* image = imageObject->AddComponent<Image>();
+  image->sprite = Solid(0, 0, 255, 8);
+
+  const auto draw = [&] {
+    CanvasUpdate::Run();
+    return renderer.DrawFrameIfChanged(kW, kH);
+  };
+  ASSERT_TRUE(draw());
+  EXPECT_FALSE(draw()) << "nothing changed";
+  GetParam().change(*sprite, *label, *image);
+  EXPECT_TRUE(draw()) << GetParam().name;
+  EXPECT_FALSE(draw()) << GetParam().name << ", then still";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FrameChange,
+    ::testing::Values(
+        ChangeCase{"sprite moved", [](SpriteRenderer& s, Text&, Image&) {
+                     s.GetTransform()->SetLocalPosition({0.01f, 0, 0});
+                   }},
+        ChangeCase{"sprite tinted", [](SpriteRenderer& s, Text&, Image&) { s.color = Color(1, 1, 1, 0.5f); }},
+        ChangeCase{"sprite hidden", [](SpriteRenderer& s, Text&, Image&) { s.GetGameObject()->SetActive(false); }},
+        // Same size, same place: only the label's picture differs.
+        ChangeCase{"label text", [](SpriteRenderer&, Text& label, Image&) { label.text = "13"; }},
+        ChangeCase{"image pixels edited", [](SpriteRenderer&, Text&, Image& i) {
+                     i.sprite->GetTexture()->EditPixels()[0] = 7;
+                   }},
+        ChangeCase{"image sprite swapped", [](SpriteRenderer&, Text&, Image& i) { i.sprite = Solid(0, 255, 0, 8); }},
+        ChangeCase{"camera colour", [](SpriteRenderer&, Text&, Image&) {
+                     Camera::AllCameras().front()->clearColor = Color(0, 0, 0);
+                   }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& caseInfo) {
+      std::string name = caseInfo.param.name;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST_F(SceneRendererTest, AForgottenFrameIsDrawnEvenWhenStill) {
+  Place("Sprite", Solid(255, 0, 0), {0, 0, 0}, 0);
+  ASSERT_TRUE(renderer.DrawFrameIfChanged(kW, kH));
+  EXPECT_FALSE(renderer.DrawFrameIfChanged(kW, kH));
+  renderer.ForgetShownFrame();  // the window was exposed
+  EXPECT_TRUE(renderer.DrawFrameIfChanged(kW, kH));
+  EXPECT_EQ(ColourAt(surface.ReadPixels(3), 100, 200), "255,0,0");
 }
 
 }  // namespace
