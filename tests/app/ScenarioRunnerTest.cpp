@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,20 @@ TEST_F(ScenarioXmlTest, ComparesAttributesTextsCountsAndNumbers) {
                   "expect-xml PomletData sum(//TR/@position_x) 0.5\n"
                   "expect-xml PomletData boolean(//TEXT[@tr_seq=2]) false\n"
                   "expect-xml PomletData \"//MAIN_GROUP[@group_seq=0]/TR[2]/@name\" \"\"\n"))
+      << runner.Error();
+}
+
+TEST_F(ScenarioXmlTest, CountsTheWritesOfAFileSinceTheLastCheck) {
+  const auto file = temp.Path() / "XML/PomletData.xml";
+  ASSERT_TRUE(Run("expect-writes PomletData 0\n")) << runner.Error();
+  ASSERT_TRUE(AtomicFile::Write(file, "<PomletData/>"));
+  ASSERT_TRUE(AtomicFile::Write(file, "<PomletData/>"));
+  EXPECT_TRUE(Run("expect-writes PomletData.xml 2\nexpect-writes PomletData 0\nexpect-writes User 0\n"))
+      << runner.Error();
+  ASSERT_TRUE(AtomicFile::Write(file, "<PomletData/>"));
+  EXPECT_FALSE(Run("wait 1\nexpect-writes PomletData 0\n"));
+  EXPECT_NE(runner.Error().find("line 2: expect-writes PomletData: expected 0 writes but there were 1"),
+            std::string::npos)
       << runner.Error();
 }
 

@@ -88,11 +88,15 @@ TEST(Scenario, ExpectXmlTakesAFileAnXPathAndTheRestAsValue) {
       "expect-xml PomletData.xml \"//TR[@tr_seq='1']/@position_x\" -1.5\n"
       "expect-xml User //TEXT/@text 안녕  나비 \n"
       "expect-xml User //BG/@used_seq \"\"\n"
-      "expect-scene MainScene\n",
+      "expect-scene MainScene\n"
+      "expect-writes PomletData 2\n",
       error);
   ASSERT_TRUE(actions) << error;
   const auto& a = *actions;
-  ASSERT_EQ(a.size(), 5u);
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_EQ(a[5].kind, Kind::ExpectWrites);
+  EXPECT_EQ(a[5].path, "PomletData");
+  EXPECT_EQ(a[5].count, 2);
   EXPECT_EQ(a[0].kind, Kind::ExpectXml);
   EXPECT_EQ(a[0].path, "PomletData");
   EXPECT_EQ(a[0].query, "count(//TR)");
@@ -141,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"XmlFileInFolder", "expect-xml ../User count(//A) 1\n", "line 1: expect-xml: FILE is a file name"},
         BadLine{"XmlFileWithSlash", "expect-xml XML/User count(//A) 1\n", "FILE is a file name"},
         BadLine{"XmlBadXPath", "\nexpect-xml User count(//A[ 1\n", "line 2: expect-xml: bad XPath"},
+        BadLine{"WritesNoCount", "expect-writes PomletData\n", "line 1: expect-writes: usage"},
+        BadLine{"WritesNegative", "expect-writes PomletData -1\n", "line 1: expect-writes: usage"},
+        BadLine{"WritesOutside", "expect-writes ../prefs 1\n", "line 1: expect-writes: FILE is a file name"},
         BadLine{"XmlQuotedValueThenMore", "expect-xml User //A/@b \"x\" y\n", "a quoted VALUE ends the line"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 

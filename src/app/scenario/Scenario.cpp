@@ -107,6 +107,7 @@ const std::map<std::string_view, Kind>& Verbs() {
       {"expect-absent", Kind::ExpectAbsent},
       {"expect-scene", Kind::ExpectScene},
       {"expect-xml", Kind::ExpectXml},
+      {"expect-writes", Kind::ExpectWrites},
       {"scene", Kind::Scene},
       {"quit", Kind::Quit}};
   return verbs;
@@ -206,6 +207,15 @@ std::string ParseArguments(ScenarioAction& action, Arguments& args) {
         action.text = Unescape(raw);
       }
       return CheckXPath(action.query);
+    }
+    case Kind::ExpectWrites: {
+      action.path = args.Next();
+      const auto count = TextScan::Number<int>(args.Next());
+      if (!args.problem.empty()) return args.problem;
+      if (action.path.empty() || !count || *count < 0 || !args.AtEnd()) return "usage: expect-writes FILE N";
+      if (!PlainFileName(action.path)) return "FILE is a file name of the data folder's XML folder";
+      action.count = *count;
+      return {};
     }
     case Kind::Release:
     case Kind::Back:

@@ -12,6 +12,7 @@ namespace meow {
 //   wait N | wait Ss | type TEXT | submit | cancel | capture FILE.png
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-file PATH
 //   expect-absent PATH | expect-scene NAME | expect-xml FILE XPATH VALUE
+//   expect-writes FILE N
 //   scene NAME | quit
 // PATH is an object path from the scene root, '/' separated; written in
 // double quotes it may hold spaces ("Canvas/Main Menu/OK"), with \" and \\
@@ -25,10 +26,14 @@ namespace meow {
 // or element's text, a number (count(...), sum(...)) as plain decimal text,
 // a boolean as true or false. VALUE is the rest of the line like TEXT, or
 // one quoted argument (so "" expects an empty value).
+//
+// expect-writes checks that FILE (named as for expect-xml) was put in place
+// on disk exactly N times since the previous expect-writes of that file, or
+// since the game started.
 struct ScenarioAction {
   enum class Kind {
     Tap, Press, Release, Drag, Back, WaitFrames, Type, Submit, Cancel, Capture,
-    ExpectText, ExpectActive, ExpectFile, ExpectAbsent, ExpectScene, ExpectXml, Scene, Quit,
+    ExpectText, ExpectActive, ExpectFile, ExpectAbsent, ExpectScene, ExpectXml, ExpectWrites, Scene, Quit,
   };
   Kind kind = Kind::Quit;
   int line = 0;
@@ -38,6 +43,7 @@ struct ScenarioAction {
   float dx = 0;
   float dy = 0;
   int frames = 0;
+  int count = 0;  // writes of expect-writes
   bool flag = false;
 };
 

@@ -1,7 +1,10 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <utility>
+
 #include "app/scenario/XmlQuery.h"
 #include "data/XmlDocuments.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +25,11 @@ namespace {
 
 using Kind = ScenarioAction::Kind;
 constexpr float kReferenceHeight = 1920;
+
+// A file of the data folder's XML folder, named with or without ".xml".
+std::filesystem::path XmlFile(const std::string& name) {
+  return XmlDocuments::DataFolder() / (name.ends_with(".xml") ? name : name + ".xml");
+}
 
 std::shared_ptr<ScreenKeyboard> OpenKeyboard() {
   auto keyboard = ScreenKeyboard::Current();
@@ -195,12 +203,21 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
       }
       return true;
     case Kind::ExpectXml: {
-      const std::string name = action.path.ends_with(".xml") ? action.path : action.path + ".xml";
       std::string problem;
-      const auto value = XmlQuery::Evaluate(XmlDocuments::DataFolder() / name, action.query, problem);
+      const auto value = XmlQuery::Evaluate(XmlFile(action.path), action.query, problem);
       if (!value) return Fail(action, problem);
       if (*value != action.text) {
         return Fail(action, action.query + ": expected \"" + action.text + "\" but found \"" + *value + "\"");
+      }
+      return true;
+    }
+    case Kind::ExpectWrites: {
+      const std::filesystem::path file = XmlFile(action.path);
+      const uint64_t total = AtomicFile::WriteCount(file);
+      const uint64_t since = total - std::exchange(writesSeen_[file.string()], total);
+      if (since != static_cast<uint64_t>(action.count)) {
+        return Fail(action, "expected " + std::to_string(action.count) + " writes but there were " +
+                                std::to_string(since));
       }
       return true;
     }

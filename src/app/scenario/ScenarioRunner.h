@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ class ScenarioRunner {
   GameLoop& loop_;
   std::string error_;
   std::vector<std::filesystem::path> captures_;
+  std::map<std::string, uint64_t> writesSeen_;  // file -> its write count at the last expect-writes
   Vec2 pointer_;
   bool pressed_ = false;
   bool ended_ = false;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace meow {
@@ -18,6 +20,22 @@ namespace fs = std::filesystem;
 AtomicFile::FaultInjector& Injector() {
   static AtomicFile::FaultInjector injector;
   return injector;
+}
+
+struct WriteCounts {
+  std::mutex mutex;
+  std::unordered_map<std::string, uint64_t> byPath;
+};
+
+WriteCounts& Counts() {
+  static WriteCounts counts;
+  return counts;
+}
+
+std::string CountKey(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return (ec ? path : absolute).lexically_normal().string();
 }
 
 bool Injected(AtomicFile::Step step) {
@@ -84,6 +102,10 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
   if (Injected(Step::SyncFile) || ::fsync(fd) != 0) return abandon(Step::SyncFile);
   if (::close(std::exchange(fd, -1)) != 0 || Injected(Step::CloseFile)) return abandon(Step::CloseFile);
   if (Injected(Step::Rename) || ::rename(tempName.c_str(), path.c_str()) != 0) return abandon(Step::Rename);
+  {
+    std::lock_guard lock(Counts().mutex);
+    ++Counts().byPath[CountKey(path)];
+  }
 
   const int folderFd = Injected(Step::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
@@ -94,6 +116,12 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     return false;
   }
   return true;
+}
+
+uint64_t AtomicFile::WriteCount(const fs::path& path) {
+  std::lock_guard lock(Counts().mutex);
+  const auto it = Counts().byPath.find(CountKey(path));
+  return it == Counts().byPath.end() ? 0 : it->second;
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const fs::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class AtomicFile {
   // The folder must exist.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+  // How many times this process has put a new file in place at `path` (any
+  // thread), so checks can count saves.
+  static uint64_t WriteCount(const std::filesystem::path& path);
 
   static void SetFaultInjector(FaultInjector injector);
   static std::string_view StepName(Step step);

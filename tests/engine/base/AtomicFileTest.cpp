@@ -28,6 +28,19 @@ TEST_F(AtomicFileTest, WritesAndReadsBackExactBytes) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
+TEST_F(AtomicFileTest, CountsTheWritesOfEachFileByItsPath) {
+  const fs::path other = dir.Path() / "UserHave.xml";
+  EXPECT_EQ(AtomicFile::WriteCount(target), 0u);
+  ASSERT_TRUE(AtomicFile::Write(target, "1"));
+  ASSERT_TRUE(AtomicFile::Write(target, "2"));
+  ASSERT_TRUE(AtomicFile::Write(other, "3"));
+  EXPECT_EQ(AtomicFile::WriteCount(target), 2u);
+  EXPECT_EQ(AtomicFile::WriteCount(dir.Path() / "." / "User.xml"), 2u);  // the same file spelled otherwise
+  EXPECT_EQ(AtomicFile::WriteCount(other), 1u);
+  EXPECT_FALSE(AtomicFile::Write(dir.Path() / "no-such-folder" / "User.xml", "4"));
+  EXPECT_EQ(AtomicFile::WriteCount(dir.Path() / "no-such-folder" / "User.xml"), 0u);
+}
+
 TEST_F(AtomicFileTest, ReadAllOfMissingFileOrFolderIsEmpty) {
   EXPECT_FALSE(AtomicFile::ReadAll(dir.Path() / "missing.xml"));
   EXPECT_FALSE(AtomicFile::ReadAll(dir.Path()));
@@ -57,6 +70,8 @@ TEST_P(AtomicFileFaultTest, FailedStepReportsErrorAndLeavesNoTornFile) {
   const std::string& expected = failing == AtomicFile::Step::SyncFolder ? newBytes : oldBytes;
   EXPECT_EQ(AtomicFile::ReadAll(target), expected);
   EXPECT_EQ(FileCount(), 1u) << "temporary file left behind";
+  // Only a file put in place counts as written.
+  EXPECT_EQ(AtomicFile::WriteCount(target), failing == AtomicFile::Step::SyncFolder ? 2u : 1u);
 
   AtomicFile::SetFaultInjector(nullptr);
   EXPECT_TRUE(AtomicFile::Write(target, "again"));
