@@ -69,6 +69,8 @@ class StringInfo {
   static constexpr std::string_view SLSaveAl = "Scene.Main.Saved";
   static constexpr std::string_view SLLoadAl = "Scene.Main.ScreenLoaded";
   static constexpr std::string_view SLEmpty = "Scene.Main.SlotEmpty";
+  static constexpr std::string_view SLSaveFailed = "Scene.Main.SaveSlotFailed";
+  static constexpr std::string_view SLLoadFailed = "Scene.Main.LoadSlotFailed";
   static constexpr std::string_view SLName = "Slot {0}";
   static constexpr std::string_view MaxSlot = "33";
   static constexpr std::string_view MinSlot = "1";
@@ -81,6 +83,7 @@ class StringInfo {
   // Capture
   static constexpr std::string_view CapPermissionInfo = "Scene.Main.Permissions";
   static constexpr std::string_view CapPath = "Scene.Main.SavePath";
+  static constexpr std::string_view CapFailed = "Scene.Main.CaptureFailed";
   // Settings
   static constexpr std::string_view SetLocalButton1 = "Setting.Lang.Language";
   static constexpr std::string_view UserCupon = "쿠폰 사용하기";

@@ -1,6 +1,6 @@
 #include "stage/CaptureCanvas.h"
 
-#include "data/ObjectInfo.h"
+#include "data/StringInfo.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
@@ -12,10 +12,6 @@
 
 namespace meow {
 namespace {
-
-constexpr const char* kPermissionsKey = "Scene.Main.Permissions";
-constexpr const char* kSavePathKey = "Scene.Main.SavePath";
-constexpr const char* kFailedKey = "Scene.Main.CaptureFailed";
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -59,7 +55,7 @@ void CaptureCanvas::AskPermission() {
     if (self) self->OpenAppSetting();
   };
   options.cancelButtonDelegate = [] {};
-  alertView->Alert(Localization::Get(kPermissionsKey), options);
+  alertView->Alert(Localization::Get(StringInfo::CapPermissionInfo), options);
 }
 
 Routine CaptureCanvas::CoTakeScreenShot(bool transparent) {
@@ -88,7 +84,7 @@ Routine CaptureCanvas::CoTakeScreenShot(bool transparent) {
   EndCapture();
   if (!picture) {
     Log::Error("Capture: the stage could not be rendered");
-    Notice(kFailedKey);
+    Notice(StringInfo::CapFailed);
     co_return;
   }
   SaveTextureAsPNG(*picture, Album(), name);
@@ -112,20 +108,20 @@ bool CaptureCanvas::SaveTextureAsPNG(const PixelBuffer& texture, const std::stri
   switch (saved.outcome) {
     case Gallery::Outcome::Saved:
       if (alertView) {
-        alertView->Alert(CompositeFormat(Localization::Get(kSavePathKey), {path, saved.name}), kSavedFontSize);
+        alertView->Alert(CompositeFormat(Localization::Get(StringInfo::CapPath), {path, saved.name}), kSavedFontSize);
       }
       return true;
     case Gallery::Outcome::NoPermission:
       AskPermission();
       return false;
     case Gallery::Outcome::Failed:
-      Notice(kFailedKey);
+      Notice(StringInfo::CapFailed);
       return false;
   }
   return false;
 }
 
-void CaptureCanvas::Notice(const std::string& key) {
+void CaptureCanvas::Notice(std::string_view key) {
   if (alertView) alertView->Alert(Localization::Get(key), kSavedFontSize);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +55,7 @@ class CaptureCanvas : public Behaviour {
   Routine CoTakeScreenShot(bool transparent);
   // Puts back what a capture changed; safe to call when nothing changed.
   void EndCapture();
-  void Notice(const std::string& key);
+  void Notice(std::string_view key);
   // The refused-permission question; Yes opens where it is granted.
   void AskPermission();
   static std::string Album();
