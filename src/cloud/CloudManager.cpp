@@ -174,8 +174,6 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
     case SignInStatus::Succeeded:
       break;
   }
-  task->Finish(SignInStatus::Succeeded);
-
   Log::Info("Credential provider: " + provider_->CredentialProvider());
   auto auth = std::make_shared<PendingResult<AuthResult>>();
   provider_->SignInWithCredential(signIn.idToken, [auth](AuthResult result) { auth->Set(std::move(result)); });
@@ -189,14 +187,17 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
       signedIn = true;
     }
     Log::Info("Google User signed in successfully: " + result.user->displayName + " (" + result.user->userId + ")");
+    task->Finish(SignInStatus::Succeeded);
     co_return;
   }
   if (result.status == SignInStatus::Cancelled) {
     Log::Info("Google Login authTask.IsCanceled");
     ShowIntroAlert(StringInfo::LoginCanceled);
+    task->Finish(SignInStatus::Cancelled);
   } else {
     Log::Error("Google Login authTask.IsFaulted");
     ShowIntroAlert(StringInfo::LoginFaulted);
+    task->Finish(SignInStatus::Failed);
   }
   StartRoutine(CoWaitCanStart());
 }

@@ -6,7 +6,8 @@
 
 namespace meow {
 
-// The Google sign-in step as a task other code can wait for.
+// A whole sign-in (account prompt and backend step) as a task other code
+// can wait for; `status` is how it ended.
 struct SignInTask {
   std::atomic<bool> done{false};
   SignInStatus status = SignInStatus::Failed;

@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "cloud/CloudManager.h"
+#include "game/CloudView.h"
 #include "data/AtlasLoader.h"
 #include "data/DataComponents.h"
 #include "engine/core/ComponentRegistry.h"
@@ -75,6 +76,16 @@ void RegisterGameComponents() {
       .Field("coinCount", fields::Int(&CoinUpEffect::coinCount))
       .Field("endTime", fields::Float(&CoinUpEffect::endTime));
   ComponentType<CloudManager>("CloudManager");
+  ComponentType<CloudView>("CloudView")
+      .Field("goCloudPanel", fields::Ref(&CloudView::goCloudPanel))
+      .Field("dontTouch", fields::Ref(&CloudView::dontTouch))
+      .Field("alertView", fields::Ref(&CloudView::alertView))
+      .Field("okButton", fields::Ref(&CloudView::okButton))
+      .Field("infoText", fields::Ref(&CloudView::infoText))
+      .Field("isConnectText", fields::Ref(&CloudView::isConnectText))
+      .Method("OnGoogleConnectClick", &CloudView::OnGoogleConnectClick)
+      .Method("OnCloudSLButtonClick", &CloudView::OnCloudSLButtonClick)
+      .Method("Dismiss", &CloudView::Dismiss);
 }
 
 }  // namespace meow

@@ -18,6 +18,21 @@ namespace {
 constexpr const char* kClient = "meow-test";
 constexpr const char* kAccount = "mina_01";
 
+// The OpenID provider, noting the frame at which the account prompt starts.
+class PromptRecordingProvider : public OidcSignInProvider {
+ public:
+  PromptRecordingProvider(Options options, const int& frame, int& promptedAt)
+      : OidcSignInProvider(std::move(options)), frame_(frame), promptedAt_(promptedAt) {}
+  void SignInWithGoogle(std::function<void(GoogleSignInResult)> done) override {
+    promptedAt_ = frame_;
+    OidcSignInProvider::SignInWithGoogle(std::move(done));
+  }
+
+ private:
+  const int& frame_;
+  int& promptedAt_;
+};
+
 // The start-up sign-in of the cloud manager against the test issuer.
 class CloudManagerOidcTest : public ::testing::Test {
  protected:
@@ -30,11 +45,8 @@ class CloudManagerOidcTest : public ::testing::Test {
     options.flow.timeoutSeconds = 10;
     options.tokenFile = dir.Path() / "signin-tokens.json";
     options.signInTimeoutSeconds = 30;
-    options.browser = [&browser, this](const std::string& url) {
-      openedAtFrame = frame;
-      return browser.Open(url);
-    };
-    CloudManager::SetSignInProvider(std::make_shared<OidcSignInProvider>(std::move(options)));
+    options.browser = [&browser](const std::string& url) { return browser.Open(url); };
+    CloudManager::SetSignInProvider(std::make_shared<PromptRecordingProvider>(std::move(options), frame, promptedAtFrame));
     cloud = GameObject::Create("Services")->AddComponent<CloudManager>();
     cloud->SetIntroAlert([this](const std::string& text) { alerts.push_back(text); });
   }
@@ -58,16 +70,16 @@ class CloudManagerOidcTest : public ::testing::Test {
   CloudManager* cloud = nullptr;
   std::vector<std::string> alerts;
   int frame = 0;
-  int openedAtFrame = -1;
+  int promptedAtFrame = -1;
 };
 
-TEST_F(CloudManagerOidcTest, TheStartOpensTheBrowserAfterAboutOneSecondAndSignsIn) {
+TEST_F(CloudManagerOidcTest, TheStartPromptsAfterAboutOneSecondAndSignsIn) {
   MEOW_REQUIRE_SERVER(server);
   test::ScriptedBrowser browser(kAccount);
   Start(browser);
   ASSERT_TRUE(RunUntilCanStart());
-  EXPECT_GE(openedAtFrame, 55);
-  EXPECT_LE(openedAtFrame, 70);
+  EXPECT_GE(promptedAtFrame, 55);  // about one second at 60 frames per second
+  EXPECT_LE(promptedAtFrame, 70);
   ASSERT_TRUE(cloud->HasConnectedUser());
   EXPECT_EQ(cloud->user->userId, kAccount);
   EXPECT_TRUE(alerts.empty());
