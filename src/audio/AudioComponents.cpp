@@ -4,6 +4,8 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioMixer.h"
+#include "audio/AudioSettingView.h"
+#include "audio/ButtonSFX.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"
 #include "engine/platform/Resources.h"
@@ -52,6 +54,23 @@ void RegisterAudioComponents() {
       .Field("_soundFxMixerGroup", [](AudioManager& m, const FieldValue& v) { m._soundFxMixerGroup = MixerGroup(v); })
       .Field("_volumeOfSFXMixer", fields::String(&AudioManager::_volumeOfSFXMixer))
       .Field("_playlist", [](AudioManager& m, const FieldValue& v) { m._playlist = Clips(v); });
+  ComponentType<AudioSettingView>("AudioSettingView")
+      .Field("AudioPanel", fields::Ref(&AudioSettingView::AudioPanel))
+      .Field("sliderBGM", fields::Ref(&AudioSettingView::sliderBGM))
+      .Field("sliderSFX", fields::Ref(&AudioSettingView::sliderSFX))
+      .Field("BGMImg", fields::Ref(&AudioSettingView::BGMImg))
+      .Field("SFXImg", fields::Ref(&AudioSettingView::SFXImg))
+      .Field("BGMOnButtonImg", fields::Ref(&AudioSettingView::BGMOnButtonImg))
+      .Field("SFXOnButtonImg", fields::Ref(&AudioSettingView::SFXOnButtonImg))
+      .Method("Init", &AudioSettingView::Init)
+      .Method("OnBGMStopButtonClick", &AudioSettingView::OnBGMStopButtonClick)
+      .Method("OnSFXStopButtonClick", &AudioSettingView::OnSFXStopButtonClick)
+      .Method("OnBGMSliderValChange", &AudioSettingView::OnBGMSliderValChange)
+      .Method("OnSFXSliderValChange", &AudioSettingView::OnSFXSliderValChange)
+      .Method("OnOKButtonClick", &AudioSettingView::OnOKButtonClick)
+      .Method("OnCancelButtonClick", &AudioSettingView::OnCancelButtonClick)
+      .Method("Dismiss", &AudioSettingView::Dismiss);
+  ComponentType<ButtonSFX>("ButtonSFX").Field("sfxName", fields::String(&ButtonSFX::sfxName));
 }
 
 }  // namespace meow

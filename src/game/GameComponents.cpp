@@ -21,6 +21,16 @@
 #include "game/InLoadingManager.h"
 #include "game/IntroCanvas.h"
 #include "game/IntroManager.h"
+#include "game/LanguageButtonUI.h"
+#include "game/LanguageContentView.h"
+#include "game/LocalizeView.h"
+#include "game/MoreGameContent.h"
+#include "game/MoreGameView.h"
+#include "game/PushMsgView.h"
+#include "game/SettingView.h"
+#include "game/TutorialImgUI.h"
+#include "game/TutorialView.h"
+#include "engine/layout/LayoutAssets.h"
 #include "ui/AlertView.h"
 
 namespace meow {
@@ -41,9 +51,116 @@ std::vector<InGameManager::EffectTemplate> EffectTemplates(const FieldValue& val
   return templates;
 }
 
+// Words separated by `separator`, blanks around each trimmed away.
+std::vector<std::string> Words(const FieldValue& value, char separator) {
+  std::vector<std::string> words;
+  std::istringstream text(value.String());
+  for (std::string word; std::getline(text, word, separator);) {
+    const size_t first = word.find_first_not_of(" \t\n");
+    if (first == std::string::npos) continue;
+    words.push_back(word.substr(first, word.find_last_not_of(" \t\n") - first + 1));
+  }
+  return words;
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprites(const FieldValue& value) {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const std::string& name : Words(value, ' ')) {
+    auto sprite = LayoutAssets::FindSprite(name);
+    if (!sprite) throw LayoutError("no sprite \"" + name + "\"");
+    sprites.push_back(sprite);
+  }
+  return sprites;
+}
+
+void RegisterSettingComponents() {
+  ComponentType<SettingView>("SettingView")
+      .Field("goSettingPanel", fields::Ref(&SettingView::goSettingPanel))
+      .Field("popupWindow", fields::Ref(&SettingView::popupWindow))
+      .Field("audioPanel", fields::Ref(&SettingView::audioPanel))
+      .Field("localizePanel", fields::Ref(&SettingView::localizePanel))
+      .Field("pushPanel", fields::Ref(&SettingView::pushPanel))
+      .Field("tutorialView", fields::Ref(&SettingView::tutorialView))
+      .Field("alertView", fields::Ref(&SettingView::alertView))
+      .Field("CheckPanel", fields::Ref(&SettingView::CheckPanel))
+      .Field("CheckButton", fields::Ref(&SettingView::CheckButton))
+      .Field("cloudSaveButton", fields::Ref(&SettingView::cloudSaveButton))
+      .Field("cloudLoadButton", fields::Ref(&SettingView::cloudLoadButton))
+      .Field("restoreButton", fields::Ref(&SettingView::restoreButton))
+      .Field("purchaseRecordButton", fields::Ref(&SettingView::purchaseRecordButton))
+      .Field("allButtonTexts", fields::RefList(&SettingView::allButtonTexts))
+      .Method("OnAudioButtonClick", &SettingView::OnAudioButtonClick)
+      .Method("OnLocalizeButtonClick", &SettingView::OnLocalizeButtonClick)
+      .Method("OnTermsButtonClick", &SettingView::OnTermsButtonClick)
+      .Method("OnClick", &SettingView::OnClick)
+      .Method("OnTutorialButtonClick", &SettingView::OnTutorialButtonClick)
+      .Method("OnPushMsgButtonClick", &SettingView::OnPushMsgButtonClick)
+      .Method("OnCloudSaveButtonClick", &SettingView::OnCloudSaveButtonClick)
+      .Method("OnCloudLoadButtonClick", &SettingView::OnCloudLoadButtonClick)
+      .Method("OnQuitButtonClick", &SettingView::OnQuitButtonClick)
+      .Method("DisMiss", &SettingView::DisMiss);
+  ComponentType<LocalizeView>("LocalizeView")
+      .Field("settingView", fields::Ref(&LocalizeView::settingView))
+      .Field("goLocalizePanel", fields::Ref(&LocalizeView::goLocalizePanel))
+      .Field("goCaseView", fields::Ref(&LocalizeView::goCaseView))
+      .Field("localButtonText", fields::Ref(&LocalizeView::localButtonText))
+      .Field("arrayLanguage", [](LocalizeView& l, const FieldValue& v) { l.arrayLanguage = Words(v, '|'); })
+      .Method("OnLocalButtonClick", &LocalizeView::OnLocalButtonClick)
+      .Method("OnSaveButtonClick", &LocalizeView::OnSaveButtonClick)
+      .Method("OnCancelButtonClick", &LocalizeView::OnCancelButtonClick);
+  ComponentType<LanguageContentView>("LanguageContentView")
+      .Field("entryTemplate", fields::String(&LanguageContentView::entryTemplate))
+      .Field("content", fields::Ref(&LanguageContentView::content))
+      .Field("localizeView", fields::Ref(&LanguageContentView::localizeView));
+  ComponentType<LanguageButtonUI>("LanguageButtonUI")
+      .Field("text", fields::Ref(&LanguageButtonUI::text))
+      .Field("imageBg", fields::Ref(&LanguageButtonUI::imageBg))
+      .Field("langegeButton", fields::Ref(&LanguageButtonUI::langegeButton));
+  ComponentType<TutorialView>("TutorialView")
+      .Field("tutorialPanel", fields::Ref(&TutorialView::tutorialPanel))
+      .Field("settingViewObj", fields::Ref(&TutorialView::settingViewObj))
+      .Field("SettingBackObj", fields::Ref(&TutorialView::SettingBackObj))
+      .Field("tutorialImgUI", fields::RefList(&TutorialView::tutorialImgUI))
+      .Method("InitTutorial", &TutorialView::InitTutorial)
+      .Method("OnPrevButtonClick", &TutorialView::OnPrevButtonClick)
+      .Method("OnNextButtonClick", &TutorialView::OnNextButtonClick)
+      .Method("Dismiss", &TutorialView::Dismiss);
+  ComponentType<TutorialImgUI>("TutorialImgUI")
+      .Field("tutorialView", fields::Ref(&TutorialImgUI::tutorialView))
+      .Field("tutorialObj", fields::Ref(&TutorialImgUI::tutorialObj))
+      .Field("thisTitle", fields::Ref(&TutorialImgUI::thisTitle))
+      .Field("thisText", fields::RefList(&TutorialImgUI::thisText))
+      .Field("thisAddText", fields::RefList(&TutorialImgUI::thisAddText))
+      .Field("indexImg", fields::RefList(&TutorialImgUI::indexImg));
+  ComponentType<PushMsgView>("PushMsgView")
+      .Field("goPushMsgPanel", fields::Ref(&PushMsgView::goPushMsgPanel))
+      .Field("isPushText", fields::Ref(&PushMsgView::isPushText))
+      .Field("okButtonText", fields::Ref(&PushMsgView::okButtonText))
+      .Field("noButtonText", fields::Ref(&PushMsgView::noButtonText))
+      .Field("alertView", fields::Ref(&PushMsgView::alertView))
+      .Method("OnPushOnClick", &PushMsgView::OnPushOnClick)
+      .Method("OnPushOffClick", &PushMsgView::OnPushOffClick)
+      .Method("Dismiss", &PushMsgView::Dismiss);
+  ComponentType<MoreGameView>("MoreGameView")
+      .Field("goMoreGamePanel", fields::Ref(&MoreGameView::goMoreGamePanel))
+      .Field("popupWindow", fields::Ref(&MoreGameView::popupWindow))
+      .Field("content", fields::Ref(&MoreGameView::content))
+      .Field("entryTemplate", fields::String(&MoreGameView::entryTemplate))
+      .Field("androidImages", [](MoreGameView& m, const FieldValue& v) { m.androidImages = Sprites(v); })
+      .Field("androidLinks", [](MoreGameView& m, const FieldValue& v) { m.androidLinks = Words(v, ' '); })
+      .Field("alertView", fields::Ref(&MoreGameView::alertView))
+      .Method("OnMoreGameButtonClick", &MoreGameView::OnMoreGameButtonClick)
+      .Method("DisMiss", &MoreGameView::DisMiss);
+  ComponentType<MoreGameContent>("MoreGameContent")
+      .Field("imagePanel", fields::Ref(&MoreGameContent::imagePanel))
+      .Field("image", fields::Ref(&MoreGameContent::image))
+      .Method("OnClick", &MoreGameContent::OnClick);
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
+  RegisterSettingComponents();
   RegisterDataComponents();
   ComponentType<InGameManager>("InGameManager")
       .Field("folderName", fields::String(&InGameManager::folderName))

@@ -10,6 +10,8 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Physics2D.h"
 #include "game/InGameManager.h"
+#include "game/MoreGameView.h"
+#include "game/SettingView.h"
 #include "ui/AlertView.h"
 
 namespace meow {
@@ -80,6 +82,8 @@ bool InMakingManager::DisMissAll() {
   if (AlertView* alert = canvas->alertView.Get(); alert && alert->DismissIfOpen()) return true;
   for (GameObject* panel : {canvas->itemGetPopupUI.Get(), canvas->settingView.Get(), canvas->moreGameView.Get()}) {
     if (panel && panel->ActiveSelf()) {
+      if (auto* settings = panel->GetComponent<SettingView>()) return settings->DismissTop();
+      if (auto* moreGames = panel->GetComponent<MoreGameView>()) return moreGames->DismissTop();
       panel->SetActive(false);
       return true;
     }

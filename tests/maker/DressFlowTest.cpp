@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "audio/AudioComponents.h"
 #include "data/AtlasInfo.h"
 #include "data/LayerManager.h"
 #include "data/XMLManager.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SceneRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/GameComponents.h"
 #include "maker/InMakingManager.h"
 #include "maker/MakerComponents.h"
 #include "ui/AlertView.h"
@@ -55,6 +57,8 @@ class DressFlowTest : public ::testing::Test {
     TweenUtil::isTweening = false;
     EngineSystems::Install(engine);
     RegisterUiKitComponents();
+    RegisterAudioComponents();
+    RegisterGameComponents();
     RegisterMakerComponents();
     ASSERT_TRUE(LayerManager::LoadPackagedTable());
     Localization::LoadSheet(ReadText(assets / "localization/Localization.csv"));

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "ads/AdsManager.h"
+#include "audio/AudioComponents.h"
 #include "data/AtlasInfo.h"
+#include "game/GameComponents.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +37,8 @@ MakingScreenWorld::MakingScreenWorld(std::vector<TestPart> extraParts, std::vect
   AtlasInfo::atlases = {Resources::LoadAtlas("SpriteAtlas/AllUIAtlas0"),
                         Resources::LoadAtlas("SpriteAtlas/AllUIAtlas1")};
   RegisterUiKitComponents();
+  RegisterAudioComponents();
+  RegisterGameComponents();
   Localization::LoadSheet(ReadText(fs::path(MEOW_SOURCE_DIR) / "assets/localization/Localization.csv"));
   Localization::SetLanguage("English");
 
@@ -54,16 +58,17 @@ void MakingScreenWorld::WriteUiAtlases() {
   // Every UI sprite the layouts name, on the page they name it, and every
   // sprite looked up by name in code on the second page.
   std::map<int, std::set<std::string>> pages;
-  const std::regex named("AllUIAtlas([01])/([^\"]+)\"");
-  for (const fs::path& file :
-       {fs::path("assets/scenes/MakingScene.xml"), fs::path("assets/prefabs/ItemTypeButton.xml"),
-        fs::path("assets/prefabs/AlertView.xml"), fs::path("assets/prefabs/SAlertView.xml")}) {
-    const std::string text = ReadText(Root() / file);
+  const std::regex named("AllUIAtlas([01])/([^\" ]+)");
+  std::vector<fs::path> files{Root() / "assets/scenes/MakingScene.xml"};
+  for (const fs::directory_entry& prefab : fs::directory_iterator(Root() / "assets/prefabs")) files.push_back(prefab.path());
+  for (const fs::path& file : files) {
+    const std::string text = ReadText(file);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
       pages[std::stoi((*it)[1])].insert((*it)[2]);
     }
   }
-  for (const char* name : {"btn_secret_n", "btn_secret_p", "btn_remove_n"}) pages[1].insert(name);
+  for (const char* name : {"btn_secret_n", "btn_secret_p", "btn_remove_n", "capture_togglebtn_off", "combo_sel"})
+    pages[1].insert(name);
   for (const TestPart& part : DefaultParts()) pages[1].insert(part.sprite);
   for (const std::string& name : pages[0]) {
     if (name.ends_with("_n")) pages[0].insert(name.substr(0, name.size() - 2) + "_p");

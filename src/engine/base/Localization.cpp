@@ -2,6 +2,7 @@
 
 #include "engine/base/CsvReader.h"
 #include "engine/base/Log.h"
+#include "engine/core/Event.h"
 
 #include <algorithm>
 #include <map>
@@ -21,6 +22,11 @@ struct Table {
 Table& CurrentTable() {
   static Table table;
   return table;
+}
+
+Event<>& LanguageChanged() {
+  static Event<> event;
+  return event;
 }
 
 std::string& CurrentLanguage() {
@@ -66,7 +72,17 @@ bool Localization::LoadSheet(std::string_view csvText) {
   return true;
 }
 
-void Localization::SetLanguage(std::string language) { CurrentLanguage() = std::move(language); }
+void Localization::SetLanguage(std::string language) {
+  if (language == CurrentLanguage()) return;
+  CurrentLanguage() = std::move(language);
+  LanguageChanged().Invoke();
+}
+
+int Localization::AddLanguageListener(std::function<void()> listener) {
+  return LanguageChanged().AddListener(std::move(listener));
+}
+
+void Localization::RemoveLanguageListener(int id) { LanguageChanged().RemoveListener(id); }
 
 const std::string& Localization::Language() { return CurrentLanguage(); }
 

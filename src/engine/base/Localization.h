@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,10 @@ class Localization {
   // Replaces the table; on false (malformed sheet) the old table stays.
   static bool LoadSheet(std::string_view csvText);
 
+  // A change of language raises the language listeners, in the order added.
   static void SetLanguage(std::string language);
+  static int AddLanguageListener(std::function<void()> listener);
+  static void RemoveLanguageListener(int id);
   static const std::string& Language();
 
   // The text in the current language; an empty or missing cell falls back

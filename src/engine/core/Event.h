@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class Event {
   }
   void RemoveAllListeners() { listeners_.clear(); }
   bool Empty() const { return listeners_.empty(); }
+  size_t ListenerCount() const { return listeners_.size(); }
 
   void Invoke(Args... args) const {
     auto snapshot = listeners_;

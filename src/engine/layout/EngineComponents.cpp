@@ -20,7 +20,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -257,6 +259,7 @@ void RegisterCanvas() {
         .Method("SetNativeSize", &Image::SetNativeSize);
   }
   Text::Register();
+  ComponentType<LocalizedText>("LocalizedText").Field("key", fields::String(&LocalizedText::key));
 }
 
 void RegisterWidgets() {
@@ -287,6 +290,29 @@ void RegisterWidgets() {
                })
         .Field("onValueChanged", [](Toggle& x, const FieldValue& v) { EventBinding::Bind(v, x.onValueChanged); })
         .Method("SetIsOn", &Toggle::SetIsOn);
+  }
+  {
+    ComponentType<Slider> t("Slider");
+    SelectableFields(t);
+    t.Field("minValue", fields::Float(&Slider::minValue))
+        .Field("maxValue", fields::Float(&Slider::maxValue))
+        .Field("value", [](Slider& s, const FieldValue& v) { s.SetValueWithoutNotify(v.Float()); })
+        .Field("fillRect",
+               [](Slider& s, const FieldValue& v) {
+                 Ref<Slider> self(&s);
+                 RectRef(v, [self](RectTransform* r) {
+                   if (self) self->fillRect = r;
+                 });
+               })
+        .Field("handleRect",
+               [](Slider& s, const FieldValue& v) {
+                 Ref<Slider> self(&s);
+                 RectRef(v, [self](RectTransform* r) {
+                   if (self) self->handleRect = r;
+                 });
+               })
+        .Field("onValueChanged", [](Slider& s, const FieldValue& v) { EventBinding::Bind(v, s.onValueChanged); })
+        .Method("SetValue", &Slider::SetValue);
   }
   ComponentType<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", fields::Bool(&ToggleGroup::allowSwitchOff));
   ComponentType<ScrollRect>("ScrollRect")
