@@ -24,6 +24,7 @@
 #include "maker/MakerComponents.h"
 #include "services/Clock.h"
 #include "services/DesktopGallery.h"
+#include "stage/StageComponents.h"
 #include "ui/UiKitComponents.h"
 
 #ifndef MEOW_DEFAULT_ASSETS_DIR
@@ -141,6 +142,7 @@ int App::Run() {
   RegisterAudioComponents();
   RegisterGameComponents();
   RegisterMakerComponents();
+  RegisterStageComponents();
   DemoScene::Register();
 
   std::unique_ptr<Window> window;

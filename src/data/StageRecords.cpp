@@ -85,16 +85,23 @@ bool StageRecords::CreateOneMAINGROUPTr(const SeqKey& groupSeq, const SeqKey& tr
 
 bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
                                             std::string_view value) {
-  if (std::find(kTrAttributes.begin(), kTrAttributes.end(), att) == kTrAttributes.end()) {
-    Log::Error("XMLManager: \"" + std::string(att) + "\" is not a transform attribute");
-    return false;
+  return SetSomeMAINGROUPTrByTrSeq(groupSeq, trSeq, {{att, std::string(value)}});
+}
+
+bool StageRecords::SetSomeMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq,
+                                             const std::vector<std::pair<std::string_view, std::string>>& values) {
+  for (const auto& [att, value] : values) {
+    if (std::find(kTrAttributes.begin(), kTrAttributes.end(), att) == kTrAttributes.end()) {
+      Log::Error("XMLManager: \"" + std::string(att) + "\" is not a transform attribute");
+      return false;
+    }
   }
   pugi::xml_node tr = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq);
   if (!tr) {
     Log::Error("XMLManager: no transform record " + trSeq.Text() + " in group " + groupSeq.Text());
     return false;
   }
-  SetAttribute(tr, std::string(att).c_str(), std::string(value));
+  for (const auto& [att, value] : values) SetAttribute(tr, std::string(att).c_str(), value);
   return SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/BubbleText.h"
@@ -35,6 +36,10 @@ class StageRecords : public WearRecords {
   bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, float value);
   bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, int value);
   bool SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att, bool value);
+  // Several attributes of one record with a single save; nothing changes when
+  // one name is not a transform attribute.
+  bool SetSomeMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq,
+                                 const std::vector<std::pair<std::string_view, std::string>>& values);
   bool RemoveOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq);
   bool SelectSomeMAINGROUPTrByUsedSeq(const SeqKey& groupSeq, std::string_view usedSeq);
   bool RemoveAllMAINGROUPTr(const SeqKey& groupSeq);

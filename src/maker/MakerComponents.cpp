@@ -15,6 +15,7 @@
 #include "maker/OrderTypeButtonUI.h"
 #include "maker/SimpleObjectPool.h"
 #include "maker/SpriteToggleInButton.h"
+#include "maker/VerticalViewUI.h"
 #include "maker/charPartUI.h"
 
 namespace meow {
@@ -77,6 +78,16 @@ void RegisterBrowser() {
       .Field("dontSetImage", fields::Bool(&SpriteToggleInButton::dontSetImage))
       .Method("OnClickThis", &SpriteToggleInButton::OnClickThis);
   ComponentType<ArrowImageUI>("ArrowImageUI").Field("images", fields::RefList(&ArrowImageUI::images));
+
+  using V = VerticalViewUI;
+  ComponentType<V>("VerticalViewUI")
+      .Field("verticalContentView", fields::Ref(&V::verticalContentView))
+      .Field("buttonTemplate", fields::String(&V::buttonTemplate))
+      .Field("fontSettingPanel", fields::Ref(&V::fontSettingPanel))
+      .Field("goADView", fields::Ref(&V::goADView))
+      .Field("alertView", fields::Ref(&V::alertView))
+      .Field("sAlertView", fields::Ref(&V::sAlertView))
+      .Method("OntextSettingButtonClick", &V::OntextSettingButtonClick);
 }
 
 void RegisterMakingScreen() {

@@ -102,4 +102,11 @@ std::string Localization::Get(std::string_view key) {
 
 bool Localization::Has(std::string_view key) { return CurrentTable().rows.contains(key); }
 
+bool Localization::IsTextOfKey(std::string_view key, std::string_view text) {
+  const Table& table = CurrentTable();
+  const auto row = table.rows.find(key);
+  if (row == table.rows.end()) return false;
+  return std::find(row->second.begin(), row->second.end(), text) != row->second.end();
+}
+
 }  // namespace meow

@@ -25,6 +25,8 @@ class Localization {
   // to English, then to the key itself, with a warning.
   static std::string Get(std::string_view key);
   static bool Has(std::string_view key);
+  // Whether `text` is the text of `key` in any language of the sheet.
+  static bool IsTextOfKey(std::string_view key, std::string_view text);
 };
 
 }  // namespace meow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -8,6 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutAssets.h"
 
 namespace meow::fields {
 
@@ -72,6 +75,20 @@ auto Float(float T::*member) {
 template <class T>
 auto Bool(bool T::*member) {
   return [member](T& owner, const FieldValue& value) { owner.*member = value.Bool(); };
+}
+
+// A sprite by its layout name ("Atlas/name" or a resource path); empty for none.
+template <class T>
+auto Sprite(std::shared_ptr<meow::Sprite> T::*member) {
+  return [member](T& owner, const FieldValue& value) {
+    if (value.Text().empty()) {
+      owner.*member = nullptr;
+      return;
+    }
+    auto sprite = LayoutAssets::FindSprite(value.Text());
+    if (!sprite) throw LayoutError("no sprite \"" + value.String() + "\"");
+    owner.*member = std::move(sprite);
+  };
 }
 
 }  // namespace meow::fields

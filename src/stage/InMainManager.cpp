@@ -1,0 +1,391 @@
+#include "stage/InMainManager.h"
+
+#include <set>
+
+#include "data/AtlasInfo.h"
+#include "data/StringInfo.h"
+#include "data/XMLManager.h"
+#include "data/XmlValue.h"
+#include "engine/base/Application.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/core/Input.h"
+#include "engine/layout/Prefab.h"
+#include "engine/world/Physics2D.h"
+#include "stage/MainCanvas.h"
+#include "stage/TMPObject.h"
+
+namespace meow {
+namespace {
+
+constexpr std::array<Vec2, 5> kRestartPoints = {Vec2{-4, -3}, Vec2{-3, -5}, Vec2{-2, -7}, Vec2{-4, -5},
+                                                Vec2{-3, -7}};
+constexpr const char* kPlaceFailedKey = "Scene.Main.PlaceFailed";
+
+}  // namespace
+
+InMainManager* InMainManager::Instance = nullptr;
+
+void InMainManager::Awake() {
+  if (Instance && Instance != this) {
+    GameObject::Destroy(GetGameObject());
+    return;
+  }
+  Instance = this;
+  Log::Info("InMainManager Awake Log");
+}
+
+void InMainManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void InMainManager::Start() {
+  positionChanged = true;
+  Init();
+  if (mainTutorialCanvas) mainTutorialCanvas->SetActive(false);
+}
+
+int InMainManager::LimitOf(int groupSeq) {
+  return groupSeq == static_cast<int>(FriendType::Text) ? 3 * CHAR_COUNT_MAX : CHAR_COUNT_MAX;
+}
+
+void InMainManager::Init() {
+  SetTrDic();
+  InitAllChar();
+  InitBG();
+  for (int g = 2; g <= 6; ++g) InitAllObj(g);
+}
+
+void InMainManager::SetTrDic() {
+  allScreenChar.clear();
+  for (int g = 0; g <= 6; ++g) allScreenChar[g] = {};
+}
+
+Friend* InMainManager::Spawn(const std::string& templateName) {
+  if (!charTrRoot) return nullptr;
+  GameObject* root = Prefab::Instantiate(templateName, charTrRoot.Get());
+  if (!root) return nullptr;
+  Friend* made = root->GetComponentInChildren<Friend>(true);
+  if (!made) GameObject::Destroy(root);
+  return made;
+}
+
+// Rebuilding: a record that names nothing placeable (an unknown item, a lost
+// character or bubble text, a number that is not a number) is skipped with a
+// log and kept in the file; the rest of the stage is still built.
+void InMainManager::InitAllChar() {
+  XMLManager* store = XMLManager::Instance();
+  if (!store || !store->LoadAllMAINGROUPTr(0)) return;
+  const std::vector<CharTr> records = store->listMAIN_ObjTr;
+  for (const CharTr& record : records) {
+    const auto tr = XmlValue::ParseInt(record.trSeq);
+    const auto used = XmlValue::ParseInt(record.usedSeq);
+    if (tr && *tr > maxTrSeq) maxTrSeq = *tr;
+    if (!tr || !used) {
+      Log::Warning("InMainManager: stage character \"" + record.trSeq + "\" has no usable numbers; skipped");
+      continue;
+    }
+    Friend* made = Spawn(charTemplate);
+    if (!made) continue;
+    if (!LoadMainChar(*made, *used)) {
+      Log::Warning("InMainManager: stage character " + record.trSeq + " names no made character; skipped");
+      GameObject::Destroy(made->goFriendRoot.Get());
+      continue;
+    }
+    made->SetCharacterToolLine();
+    made->SetGroup(0);
+    made->SetTrInfo(record);
+    made->SaveTrDic(0, record);
+    made->SetTransform();
+  }
+}
+
+void InMainManager::InitAllObj(int groupSeq) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store || !store->LoadAllMAINGROUPTr(groupSeq)) return;
+  const std::vector<CharTr> records = store->listMAIN_ObjTr;
+  const auto catalog = store->listAllObjDic.find(groupSeq);
+  for (const CharTr& record : records) {
+    const auto tr = XmlValue::ParseInt(record.trSeq);
+    const auto used = XmlValue::ParseInt(record.usedSeq);
+    if (tr && *tr > maxTrSeq) maxTrSeq = *tr;
+    const ItemPart* item = catalog != store->listAllObjDic.end() && used ? catalog->second.Find(*used) : nullptr;
+    if (!tr || !item) {
+      Log::Warning("InMainManager: stage object \"" + record.trSeq + "\" of group " + std::to_string(groupSeq) +
+                   " names no catalog item; skipped");
+      continue;
+    }
+    Friend* made = Spawn(objectTemplate);
+    if (!made) continue;
+    bool shown = false;
+    switch (static_cast<FriendType>(groupSeq)) {
+      case FriendType::Object1: shown = made->SetObj1Render(item->typeSeq); break;
+      case FriendType::Object2: shown = made->SetObj2Render(item->typeSeq); break;
+      case FriendType::Animal: shown = made->SetAnimalRender(item->typeSeq); break;
+      case FriendType::Bubble: shown = made->SetBubbleObjRender(item->typeSeq); break;
+      case FriendType::Text: shown = made->SetTextObjRender(item->typeSeq); break;
+      default: break;
+    }
+    if (shown && groupSeq == static_cast<int>(FriendType::Bubble)) {
+      GameObject* text = Prefab::Instantiate(textTemplate, made->GetTransform());
+      if (text) made->SetTextRender(*text, *used);
+      shown = text && LoadText(*text, *used, *tr);
+      if (!shown) Log::Warning("InMainManager: bubble " + record.trSeq + " has no text record; skipped");
+    }
+    if (!shown) {
+      GameObject::Destroy(made->goFriendRoot.Get());
+      continue;
+    }
+    made->SetGroup(groupSeq);
+    made->SetTrInfo(record);
+    made->SaveTrDic(groupSeq, record);
+    made->SetTransform();
+  }
+}
+
+void InMainManager::InitBG() {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  pugi::xml_node record = store->SelectOneMAINGTOUPTrByTrSeq(1, 0);
+  if (!record) return;
+  const auto used = XmlValue::ParseInt(record.attribute("used_seq").value());
+  if (used && *used != -1) SetBG(*used);
+}
+
+bool InMainManager::LoadMainChar(Friend& friend_, int wearSeq) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store || !store->LoadOneMAIN_WEAR(wearSeq)) return false;
+  friend_.CreateCharacter(store->listTmpCharPart);
+  return true;
+}
+
+bool InMainManager::LoadText(GameObject& tmp, int usedSeq, int trSeq) {
+  XMLManager* store = XMLManager::Instance();
+  auto* text = tmp.GetComponent<TMPObject>();
+  if (!store || !text || !store->LoadOneMAIN_BUBBLE(usedSeq)) return false;
+  const auto found = store->dicTmpBubble.find(std::to_string(trSeq));
+  if (found == store->dicTmpBubble.end()) return false;
+  text->bubbleText = found->second;
+  text->Init(false);
+  return true;
+}
+
+bool InMainManager::IsFull(int groupSeq) {
+  const int limit = LimitOf(groupSeq);
+  if (static_cast<int>(allScreenChar[groupSeq].size()) < limit) return false;
+  Toast(CompositeFormat(Localization::Get(StringInfo::DontMoreObj), {limit}));
+  return true;
+}
+
+void InMainManager::Toast(const std::string& text) {
+  if (SAlertView) SAlertView->SAlert(text);
+}
+
+Friend* InMainManager::GiveUp(Friend& friend_) {
+  Log::Error("InMainManager: the new object's record could not be stored; it is removed again");
+  friend_.RemoveThisTr();
+  if (nowFriend == &friend_) nowFriend = nullptr;
+  GameObject::Destroy(friend_.goFriendRoot.Get());
+  Toast(Localization::Get(kPlaceFailedKey));
+  return nullptr;
+}
+
+Friend* InMainManager::CreateChar(int groupSeq, int wearSeq) {
+  if (IsFull(groupSeq)) return nullptr;
+  Friend* made = Spawn(charTemplate);
+  if (!made) return nullptr;
+  if (!LoadMainChar(*made, wearSeq)) {
+    GameObject::Destroy(made->goFriendRoot.Get());
+    Toast(Localization::Get(kPlaceFailedKey));
+    return nullptr;
+  }
+  made->SetCharacterToolLine();
+  made->SetGroup(groupSeq);
+  if (!made->SetMainCharTr(AutoTransform(wearSeq))) return GiveUp(*made);
+  positionChanged = false;
+  Select(*made);
+  return made;
+}
+
+Friend* InMainManager::CreatePicture(int groupSeq, int usedSeq, const std::string& seq) {
+  if (IsFull(groupSeq)) return nullptr;
+  Friend* made = Spawn(objectTemplate);
+  if (!made) return nullptr;
+  bool shown = false;
+  switch (static_cast<FriendType>(groupSeq)) {
+    case FriendType::Object1: shown = made->SetObj1Render(seq); break;
+    case FriendType::Object2: shown = made->SetObj2Render(seq); break;
+    case FriendType::Animal: shown = made->SetAnimalRender(seq); break;
+    case FriendType::Bubble: shown = made->SetBubbleObjRender(seq); break;
+    case FriendType::Text: shown = made->SetTextObjRender(seq); break;
+    default: break;
+  }
+  if (!shown) {
+    GameObject::Destroy(made->goFriendRoot.Get());
+    Toast(Localization::Get(kPlaceFailedKey));
+    return nullptr;
+  }
+  made->SetGroup(groupSeq);
+  if (!made->SetMainCharTr(AutoTransform(usedSeq))) return GiveUp(*made);
+  positionChanged = false;
+  Select(*made);
+  return made;
+}
+
+Friend* InMainManager::CreateObj1(int groupSeq, int usedSeq, const std::string& seq) {
+  return CreatePicture(groupSeq, usedSeq, seq);
+}
+Friend* InMainManager::CreateObj2(int groupSeq, int usedSeq, const std::string& seq) {
+  return CreatePicture(groupSeq, usedSeq, seq);
+}
+Friend* InMainManager::CreateAnimal(int groupSeq, int usedSeq, const std::string& seq) {
+  return CreatePicture(groupSeq, usedSeq, seq);
+}
+Friend* InMainManager::CreateObjectText(int groupSeq, int usedSeq, const std::string& imgName) {
+  return CreatePicture(groupSeq, usedSeq, imgName);
+}
+
+Friend* InMainManager::CreateBubble(int groupSeq, int usedSeq, const std::string& imgName) {
+  Friend* made = CreatePicture(groupSeq, usedSeq, imgName);
+  if (!made) return nullptr;
+  GameObject* textObject = Prefab::Instantiate(textTemplate, made->GetTransform());
+  auto* text = textObject ? textObject->GetComponent<TMPObject>() : nullptr;
+  XMLManager* store = XMLManager::Instance();
+  if (!text || !store ||
+      !store->CreateOneBubbleMAIN(usedSeq, made->trSeq, Localization::Get(StringInfo::defaultText))) {
+    return GiveUp(*made);
+  }
+  made->SetTextRender(*textObject, usedSeq);
+  text->newBubbleSeq = std::to_string(usedSeq);
+  text->newTrSeq = std::to_string(made->trSeq);
+  text->Init(true);
+  return made;
+}
+
+CharTr InMainManager::AutoTransform(int useqSeq) {
+  Vec2 position;
+  if (positionChanged) {
+    InitPosition = {0, 0};
+  } else {
+    if (InitPosition.x > 3.5f || InitPosition.y > 6.5f) {
+      RandomPosition = kRestartPoints[static_cast<size_t>(i) % kRestartPoints.size()];
+      InitPosition = RandomPosition;
+      ++i;
+    }
+    InitPosition = InitPosition + AddPosition;
+    position = InitPosition;
+  }
+  ++sortingTop;
+  return CharTr(std::to_string(maxTrSeq + 1), std::to_string(useqSeq), Vec3(position.x, position.y, 0), 1,
+                sortingTop, false);
+}
+
+void InMainManager::SetBG(int bgSeq) {
+  if (BG) BG->sprite = AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllBGAtlas, std::to_string(bgSeq));
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  pugi::xml_node record = store->SelectOneMAINGTOUPTrByTrSeq(1, 0);
+  if (record) {
+    // Opening the screen shows the stored background without rewriting the file.
+    if (XmlValue::ParseInt(record.attribute("used_seq").value()) == bgSeq) return;
+    store->SetOneMAINGROUPTrByTrSeq(1, 0, "used_seq", std::to_string(bgSeq));
+  } else {
+    store->CreateOneMAINGROUPTr(1, 0, bgSeq, CharTr());
+  }
+}
+
+void InMainManager::UnSetBG() {
+  if (BG) BG->sprite = nullptr;
+  if (XMLManager* store = XMLManager::Instance()) store->RemoveOneMAINGROUPTrByTrSeq(1, 0);
+}
+
+void InMainManager::ClearAll() {
+  for (int g = 0; g <= 6; ++g) {
+    if (g == 1) continue;
+    const char* tag = g == 0 ? kCharTag : kObjectTag;
+    for (GameObject* object : GameObject::FindGameObjectsWithTag(tag)) {
+      Friend* placed = object->GetComponentInChildren<Friend>(true);
+      if (!placed || placed->groupSeq != g) continue;
+      allScreenChar[g].clear();
+      GameObject::Destroy(object);
+    }
+  }
+  nowFriend = nullptr;
+  if (XMLManager* store = XMLManager::Instance()) {
+    for (int g = 0; g <= 6; ++g) {
+      if (g != 1) store->RemoveAllMAINGROUPTr(g);
+    }
+  }
+  UnSetBG();
+}
+
+void InMainManager::ClearOne(int wearSeq) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store || !store->SelectSomeMAINGROUPTrByUsedSeq(0, std::to_string(wearSeq))) return;
+  const std::set<int> copies(store->listTmpTrSeq.begin(), store->listTmpTrSeq.end());
+  for (GameObject* object : GameObject::FindGameObjectsWithTag(kCharTag)) {
+    Friend* placed = object->GetComponentInChildren<Friend>(true);
+    if (!placed || !copies.contains(placed->trSeq)) continue;
+    allScreenChar[0].erase(placed->trSeq);
+    if (nowFriend == placed) nowFriend = nullptr;
+    GameObject::Destroy(object);
+    store->RemoveOneMAINGROUPTrByTrSeq(0, placed->trSeq);
+  }
+}
+
+void InMainManager::MainSceneRefresh() {
+  if (mainCanvas) mainCanvas->Refresh();
+}
+
+void InMainManager::Select(Friend& placed) {
+  if (nowFriend && nowFriend != &placed) nowFriend->ShowTools(false);
+  nowFriend = &placed;
+  placed.ShowTools(true);
+}
+
+void InMainManager::Deselect() {
+  if (nowFriend) nowFriend->ShowTools(false);
+  nowFriend = nullptr;
+}
+
+void InMainManager::Update() {
+  if (Input::GetPointerDown()) ClickDown();
+  if (Input::GetBackDown()) {
+    if (DisMissAll()) return;
+    ++ClickCount;
+    if (!IsRoutineRunning(doubleClickPending_)) doubleClickPending_ = StartRoutine(DoubleClickAfterWindow());
+  } else if (ClickCount == 2 && IsRoutineRunning(doubleClickPending_)) {
+    QuitAlert();
+    ++ClickCount;
+  }
+}
+
+Routine InMainManager::DoubleClickAfterWindow() {
+  co_await WaitSeconds{kDoubleBackSeconds};
+  DoubleClick();
+}
+
+void InMainManager::ClickDown() {
+  Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
+  if (!camera) return;
+  const Vec2 pointer = Input::PointerPosition();
+  const Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, DISTANCE});
+  if (!Physics2D::RaycastPoint(world.XY()) && nowFriend) Deselect();
+}
+
+bool InMainManager::DisMissAll() {
+  for (AlertView* alert : {alertView.Get(), slAlertView.Get(), captureAlertView.Get()}) {
+    if (alert && alert->DismissIfOpen()) return true;
+  }
+  return mainCanvas && mainCanvas->DismissPanel();
+}
+
+void InMainManager::QuitAlert() {
+  if (!alertView) return;
+  AlertViewOptions options;
+  options.okButtonDelegate = [] { Application::Quit(); };
+  alertView->Alert(Localization::Get(StringInfo::QuitGame), options);
+}
+
+}  // namespace meow

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/CharTr.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "maker/ObjectListReceiver.h"
+#include "stage/CanvasState.h"
+#include "stage/Friend.h"
+#include "ui/AlertView.h"
+#include "ui/SAlertViewUI.h"
+
+namespace meow {
+
+class MainCanvas;
+
+// The main screen's manager: rebuilds the stage from the scene data file when
+// the screen opens, places new objects at automatic positions within the
+// per-kind limits, sets the background, clears the stage, and handles
+// touches on empty stage and the back key.
+class InMainManager : public Behaviour, public ObjectListReceiver {
+ public:
+  static constexpr int CHAR_COUNT_MAX = 10;
+  static constexpr float DISTANCE = 10;
+  static constexpr float kDoubleBackSeconds = 0.5f;
+  static constexpr const char* kCharTag = "CharObject";
+  static constexpr const char* kObjectTag = "Object";
+
+  static InMainManager* Instance;
+
+  Ref<Transform> charTrRoot;
+  std::string charTemplate = "CharFriend";
+  std::string objectTemplate = "ObjectFriend";
+  std::string textTemplate = "BubbleText";
+  Ref<SpriteRenderer> BG;
+  Ref<Camera> mainCamera;
+  Ref<MainCanvas> mainCanvas;
+  Ref<AlertView> alertView;
+  Ref<SAlertViewUI> SAlertView;
+  // The alerts of the slot and capture panels, closed by the back key.
+  Ref<AlertView> slAlertView;
+  Ref<AlertView> captureAlertView;
+  Ref<GameObject> mainTutorialCanvas;
+
+  std::map<int, std::map<int, CharTr>> allScreenChar;
+  int sortingTop = 0;
+  int maxTrSeq = 0;
+  bool positionChanged = true;
+  Vec2 InitPosition;
+  Vec2 AddPosition{1, 1};
+  Vec2 RandomPosition;
+  int i = 0;
+  Ref<Friend> nowFriend;
+  CanvasState canvasState = CanvasState::mainCanvas;
+  int ClickCount = 0;
+
+  void Init();
+  void SetTrDic();
+  void InitAllChar();
+  void InitBG();
+  void InitAllObj(int groupSeq);
+  bool LoadMainChar(Friend& friend_, int wearSeq);
+  bool LoadText(GameObject& tmp, int usedSeq, int trSeq);
+
+  Friend* CreateChar(int groupSeq, int wearSeq);
+  Friend* CreateObj1(int groupSeq, int usedSeq, const std::string& seq) override;
+  Friend* CreateObj2(int groupSeq, int usedSeq, const std::string& seq) override;
+  Friend* CreateAnimal(int groupSeq, int usedSeq, const std::string& seq) override;
+  Friend* CreateObjectText(int groupSeq, int usedSeq, const std::string& imgName) override;
+  Friend* CreateBubble(int groupSeq, int usedSeq, const std::string& imgName) override;
+  CharTr AutoTransform(int useqSeq);
+  void SetBG(int bgSeq) override;
+  void UnSetBG() override;
+  void ClearAll();
+  void ClearOne(int wearSeq);
+  void MainSceneRefresh() override;
+
+  // The per-group limit of new objects.
+  static int LimitOf(int groupSeq);
+  // Selects a placed object: only its tool frame is shown.
+  void Select(Friend& placed);
+  // Hides the selected object's tool frame and forgets the selection.
+  void Deselect();
+  void ClickDown();
+  bool DisMissAll();
+  void QuitAlert();
+  void DoubleClick() { ClickCount = 0; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // A new object from a template under the stage root, or null.
+  Friend* Spawn(const std::string& templateName);
+  bool IsFull(int groupSeq);
+  Friend* CreatePicture(int groupSeq, int usedSeq, const std::string& seq);
+  // Gives up a new object whose record could not be stored, and says so.
+  Friend* GiveUp(Friend& friend_);
+  void Toast(const std::string& text);
+  Routine DoubleClickAfterWindow();
+  RoutineHandle doubleClickPending_;
+};
+
+}  // namespace meow

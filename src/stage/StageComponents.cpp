@@ -1,0 +1,116 @@
+#include "stage/StageComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/layout/FieldSetters.h"
+#include "stage/CharButtonUI.h"
+#include "stage/CharButtonViewUI.h"
+#include "stage/ClearUtil.h"
+#include "stage/Drag.h"
+#include "stage/Friend.h"
+#include "stage/InMainManager.h"
+#include "stage/MainCanvas.h"
+#include "stage/ReverseUtil.h"
+#include "stage/ScaleUtil.h"
+#include "stage/SortTopUtil.h"
+#include "stage/TMPObject.h"
+#include "stage/Tools.h"
+
+namespace meow {
+namespace {
+
+template <class H>
+void RegisterHandle(const char* name) {
+  ComponentType<H>(name).Field("sp_n", fields::Sprite(&H::sp_n)).Field("sp_p", fields::Sprite(&H::sp_p));
+}
+
+void RegisterPlacedObjects() {
+  ComponentType<Friend>("Friend")
+      .Field("goFriendRoot", fields::Ref(&Friend::goFriendRoot))
+      .Field("goRender", fields::Ref(&Friend::goRender))
+      .Field("toolsTemplate", fields::String(&Friend::toolsTemplate))
+      .Field("charSimpleObjectPool", fields::Ref(&Friend::charSimpleObjectPool))
+      .Field("charPartSetting", fields::Ref(&Friend::charPartSetting));
+  ComponentType<Drag>("Drag").Field("holdToEdit", fields::Bool(&Drag::holdToEdit));
+  ComponentType<TMPObject>("TMPObject")
+      .Field("korean", fields::String(&TMPObject::korean))
+      .Field("japanese", fields::String(&TMPObject::japanese))
+      .Field("tmp_text", fields::Ref(&TMPObject::tmp_text))
+      .Field("col", fields::Ref(&TMPObject::col));
+  ComponentType<Tools>("Tools")
+      .Field("sortingTopButton", fields::Ref(&Tools::sortingTopButton))
+      .Field("scaleButton", fields::Ref(&Tools::scaleButton))
+      .Field("reverseButton", fields::Ref(&Tools::reverseButton))
+      .Field("clearButton", fields::Ref(&Tools::clearButton));
+  RegisterHandle<SortTopUtil>("SortTopUtil");
+  RegisterHandle<ScaleUtil>("ScaleUtil");
+  RegisterHandle<ReverseUtil>("ReverseUtil");
+  RegisterHandle<ClearUtil>("ClearUtil");
+}
+
+void RegisterMainScreen() {
+  using I = InMainManager;
+  ComponentType<I>("InMainManager")
+      .Field("charTrRoot", fields::Ref(&I::charTrRoot))
+      .Field("charTemplate", fields::String(&I::charTemplate))
+      .Field("objectTemplate", fields::String(&I::objectTemplate))
+      .Field("textTemplate", fields::String(&I::textTemplate))
+      .Field("BG", fields::Ref(&I::BG))
+      .Field("mainCamera", fields::Ref(&I::mainCamera))
+      .Field("mainCanvas", fields::Ref(&I::mainCanvas))
+      .Field("alertView", fields::Ref(&I::alertView))
+      .Field("SAlertView", fields::Ref(&I::SAlertView))
+      .Field("slAlertView", fields::Ref(&I::slAlertView))
+      .Field("captureAlertView", fields::Ref(&I::captureAlertView))
+      .Field("mainTutorialCanvas", fields::Ref(&I::mainTutorialCanvas));
+
+  using M = MainCanvas;
+  ComponentType<M>("MainCanvas")
+      .Field("charButtonViewUI", fields::Ref(&M::charButtonViewUI))
+      .Field("VerticalView", fields::Ref(&M::VerticalView))
+      .Field("verticalViewUI", fields::Ref(&M::verticalViewUI))
+      .Field("menuContent", fields::Ref(&M::menuContent))
+      .Field("dontTouchPanel", fields::Ref(&M::dontTouchPanel))
+      .Field("slCanvas", fields::Ref(&M::slCanvas))
+      .Field("captureCanvas", fields::Ref(&M::captureCanvas))
+      .Field("alertView", fields::Ref(&M::alertView))
+      .Field("settingView", fields::Ref(&M::settingView))
+      .Field("goADView", fields::Ref(&M::goADView))
+      .Field("moreGameView", fields::Ref(&M::moreGameView))
+      .Field("fontSettingPanel", fields::Ref(&M::fontSettingPanel))
+      .Field("coinText", fields::Ref(&M::coinText))
+      .Method("OnSettingClick", &M::OnSettingClick)
+      .Method("OnMoreGameClick", &M::OnMoreGameClick)
+      .Method("OnSaveLoadButtonClick", &M::OnSaveLoadButtonClick)
+      .Method("OnCaptureButtonClick", &M::OnCaptureButtonClick)
+      .Method("OnClearButtonClick", &M::OnClearButtonClick)
+      .Method("OnClickMenu", &M::OnClickMenu);
+
+  using V = CharButtonViewUI;
+  ComponentType<V>("CharButtonViewUI")
+      .Field("charButtonTemplate", fields::String(&V::charButtonTemplate))
+      .Field("newCharButtonTemplate", fields::String(&V::newCharButtonTemplate))
+      .Field("charContents", fields::Ref(&V::charContents))
+      .Field("scrollRect", fields::Ref(&V::scrollRect))
+      .Field("alertView", fields::Ref(&V::alertView))
+      .Method("OnMakingSceneClick", &V::OnMakingSceneClick);
+
+  using B = CharButtonUI;
+  ComponentType<B>("CharButtonUI")
+      .Field("charRootTemplate", fields::String(&B::charRootTemplate))
+      .Field("partImageTemplate", fields::String(&B::partImageTemplate))
+      .Field("multiRootTemplate", fields::String(&B::multiRootTemplate))
+      .Field("nameText", fields::Ref(&B::nameText))
+      .Field("slotNumText", fields::Ref(&B::slotNumText))
+      .Method("OnNamingButtonClick", &B::OnNamingButtonClick)
+      .Method("OnRemoveCharButtonClick", &B::OnRemoveCharButtonClick)
+      .Method("OnModifyCharButtonClick", &B::OnModifyCharButtonClick);
+}
+
+}  // namespace
+
+void RegisterStageComponents() {
+  RegisterPlacedObjects();
+  RegisterMainScreen();
+}
+
+}  // namespace meow
