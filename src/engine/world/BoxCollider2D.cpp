@@ -1,10 +1,25 @@
 #include "engine/world/BoxCollider2D.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.h"
 
 namespace meow {
+namespace {
+
+std::vector<BoxCollider2D*>& Registry() {
+  static std::vector<BoxCollider2D*> all;
+  return all;
+}
+
+}  // namespace
+
+BoxCollider2D::BoxCollider2D() { Registry().push_back(this); }
+
+BoxCollider2D::~BoxCollider2D() { std::erase(Registry(), this); }
+
+const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return Registry(); }
 
 bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
   Matrix toWorld = GetTransform()->LocalToWorld();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/RenderSorting.h"
 
@@ -10,9 +11,14 @@ namespace meow {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   std::vector<BoxCollider2D*> hits;
-  for (BoxCollider2D* c : GameObject::FindObjectsOfType<BoxCollider2D>()) {
-    if (!c->Enabled() || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
-    if ((layerMask & (1 << c->GetGameObject()->Layer())) == 0) continue;
+  const std::vector<Scene*> loaded = Scene::Loaded();
+  for (BoxCollider2D* c : BoxCollider2D::All()) {
+    GameObject* object = c->GetGameObject();
+    if (!object || !c->Enabled() || c->IsDestroying() || object->IsDestroying()) continue;
+    if ((layerMask & (1 << object->Layer())) == 0) continue;
+    if (!object->ActiveInHierarchy() || std::find(loaded.begin(), loaded.end(), object->GetScene()) == loaded.end()) {
+      continue;
+    }
     if (c->OverlapPoint(point)) hits.push_back(c);
   }
   RenderSorting::SortColliders(hits);

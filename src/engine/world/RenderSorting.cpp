@@ -1,6 +1,8 @@
 #include "engine/world/RenderSorting.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +20,7 @@ struct Level {
   int layer;
   int order;
   float z;
-  size_t index;  // hierarchy pre-order
+  const GameObject* object;  // for the hierarchy order, the last tie-break
 };
 
 struct Keyed {
@@ -27,7 +29,7 @@ struct Keyed {
 };
 
 // Pre-order index of every object of the loaded scenes.
-std::unordered_map<const GameObject*, size_t> HierarchyIndex() {
+std::unordered_map<const GameObject*, size_t> BuildHierarchyIndex() {
   std::unordered_map<const GameObject*, size_t> index;
   std::vector<GameObject*> stack;
   for (Scene* scene : Scene::Loaded()) {
@@ -48,18 +50,14 @@ struct Place {
   int order = 0;
 };
 
-Keyed KeyFor(Component& item, Place place, const std::unordered_map<const GameObject*, size_t>& index) {
+Keyed KeyFor(Component& item, Place place) {
   Keyed k{&item, {}};
   GameObject* owner = item.GetGameObject();
-  auto at = [&](const GameObject* o) {
-    auto it = index.find(o);
-    return it == index.end() ? size_t{0} : it->second;
-  };
-  k.path.push_back({&item, place.layer, place.order, owner->GetTransform()->Position().z, at(owner)});
+  k.path.push_back({&item, place.layer, place.order, owner->GetTransform()->Position().z, owner});
   for (GameObject* o = owner; o; o = o->Parent()) {
     for (SortingGroup* g : o->GetComponents<SortingGroup>()) {
       if (!g->Enabled()) continue;
-      k.path.push_back({g, g->sortingLayer, g->sortingOrder, o->GetTransform()->Position().z, at(o)});
+      k.path.push_back({g, g->sortingLayer, g->sortingOrder, o->GetTransform()->Position().z, o});
       break;
     }
   }
@@ -67,29 +65,43 @@ Keyed KeyFor(Component& item, Place place, const std::unordered_map<const GameOb
   return k;
 }
 
-bool LevelBefore(const Level& a, const Level& b) {
-  if (a.layer != b.layer) return a.layer < b.layer;
-  if (a.order != b.order) return a.order < b.order;
-  if (a.z != b.z) return a.z > b.z;
-  return a.index < b.index;
-}
-
-bool DrawnBefore(const Keyed& a, const Keyed& b) {
-  size_t n = std::min(a.path.size(), b.path.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a.path[i].id == b.path[i].id) continue;
-    return LevelBefore(a.path[i], b.path[i]);
+// Compares keys; the hierarchy order, needed only for full ties, is worked
+// out once per sort on the first tie.
+class DrawnBefore {
+ public:
+  bool operator()(const Keyed& a, const Keyed& b) {
+    const size_t n = std::min(a.path.size(), b.path.size());
+    for (size_t i = 0; i < n; ++i) {
+      if (a.path[i].id == b.path[i].id) continue;
+      return LevelBefore(a.path[i], b.path[i]);
+    }
+    return a.path.size() < b.path.size();
   }
-  return a.path.size() < b.path.size();
-}
+
+ private:
+  bool LevelBefore(const Level& a, const Level& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    if (!*index_) *index_ = BuildHierarchyIndex();
+    return IndexOf(a.object) < IndexOf(b.object);
+  }
+  size_t IndexOf(const GameObject* o) const {
+    auto it = (*index_)->find(o);
+    return it == (*index_)->end() ? size_t{0} : it->second;
+  }
+
+  // Shared by the copies std::stable_sort makes of the comparator.
+  std::shared_ptr<std::optional<std::unordered_map<const GameObject*, size_t>>> index_ =
+      std::make_shared<std::optional<std::unordered_map<const GameObject*, size_t>>>();
+};
 
 template <class T>
 void SortKeyed(std::vector<T*>& items, Place (*placeOf)(const T&)) {
-  auto index = HierarchyIndex();
   std::vector<Keyed> keyed;
   keyed.reserve(items.size());
-  for (T* item : items) keyed.push_back(KeyFor(*item, placeOf(*item), index));
-  std::stable_sort(keyed.begin(), keyed.end(), DrawnBefore);
+  for (T* item : items) keyed.push_back(KeyFor(*item, placeOf(*item)));
+  std::stable_sort(keyed.begin(), keyed.end(), DrawnBefore());
   for (size_t i = 0; i < items.size(); ++i) items[i] = static_cast<T*>(keyed[i].item);
 }
 

@@ -115,6 +115,23 @@ TEST(Physics2DTest, LayerMaskInactiveAndDisabledCollidersAreSkipped) {
   EXPECT_FALSE(Physics2D::RaycastPoint({0, 0}));
 }
 
+TEST(Physics2DTest, CollidersUnderAnInactiveOrDestroyedParentAreSkipped) {
+  Engine engine;
+  GameObject* back = MakePiece({"Back", -1, 0, 0});
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* front = MakePiece({"Front", -1, 9, 0});
+  front->GetTransform()->SetParent(parent->GetTransform());
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject(), front);
+  parent->SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject(), back);
+  parent->SetActive(true);
+  GameObject::Destroy(parent);  // out of reach at once, gone at the end of the frame
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject(), back);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(BoxCollider2D::All().size(), 1u);
+  EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 1u);
+}
+
 TEST(Physics2DTest, ColliderFollowsItsObjectsWorldTransform) {
   Engine engine;
   GameObject* parent = GameObject::Create("Parent");
