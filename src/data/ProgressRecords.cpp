@@ -1,5 +1,7 @@
 #include "data/ProgressRecords.h"
 
+#include <iterator>
+
 #include "data/ParseItemSeq.h"
 #include "data/TableName.h"
 #include "data/XmlValue.h"
@@ -243,6 +245,11 @@ std::map<int, CollectionSet> ProgressRecords::LoadAllCollections() {
 
 pugi::xml_node ProgressRecords::SelectOneStoreBundle(const SeqKey& bundleSeq) {
   return SelectNode(storeItemRoot, "BUNDLE", "bundle_seq", bundleSeq);
+}
+
+int ProgressRecords::StoreBundleCount() {
+  const auto bundles = storeItemRoot.children("BUNDLE");
+  return static_cast<int>(std::distance(bundles.begin(), bundles.end()));
 }
 
 std::vector<UserHave> ProgressRecords::LoadAllBundleItem(const SeqKey& bundleSeq) {

@@ -37,6 +37,8 @@ class ProgressRecords : public OwnershipRecords {
   std::map<int, CollectionSet> LoadAllCollections();
 
   pugi::xml_node SelectOneStoreBundle(const SeqKey& bundleSeq);
+  // Number of bundles in the store catalog.
+  int StoreBundleCount();
   std::vector<UserHave> LoadAllBundleItem(const SeqKey& bundleSeq);
   bool LoadBundleRmWaterMark(const SeqKey& bundleSeq);
   bool LoadBundleRmAd(const SeqKey& bundleSeq);

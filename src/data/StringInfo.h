@@ -46,6 +46,9 @@ class StringInfo {
   static constexpr std::string_view AD_GET_ITEM = "광고를 보고 아이템을 획득하시겠습니까?";
   static constexpr std::string_view AD3_GET_ITEM =
       "광고를 총 3번 본 후 아이템을 획득하실 수 있습니다. 광고를 보시겠습니까?";
+  static constexpr std::string_view AD_GET_ITEM_Key = "Ad.GetItemQ";
+  static constexpr std::string_view AD3_GET_ITEM_Key = "Ad.Get3ItemQ";
+  static constexpr std::string_view SaveFailed = "Progress.SaveFailed";
   // Store
   static constexpr std::string_view StoreGold = "Gold";
   static constexpr std::string_view Cash = "Texts.Cash";
@@ -54,6 +57,12 @@ class StringInfo {
   static constexpr std::string_view WheelTimeFormat = "{0:D2} : {1:D2}";
   static constexpr std::string_view WheelADInfo = "FortuneWheel.CanWatchMinute.";
   static constexpr std::string_view GO = "GO!";
+  static constexpr std::string_view WheelAllHave = "모든 아이템을 획득하셨으므로 룰렛을 돌릴 수 없습니다";
+  static constexpr std::string_view WheelAllHave_Key = "FortuneWheel.AllOwned";
+  static constexpr std::string_view WheelNothingToWin = "아이템을 모두 얻어 획득하실 수 없습니다";
+  static constexpr std::string_view WheelNothingToWin_Key = "FortuneWheel.NothingToWin";
+  static constexpr std::string_view WheelMiss = "FortuneWheel.Miss";
+  static constexpr std::string_view WheelUnavailable = "FortuneWheel.Unavailable";
   // Making
   static constexpr std::string_view MakSave_Q = "Making.SaveQ";
   static constexpr std::string_view MakClearInfo = "Scene.Making.ResetQ";
@@ -117,6 +126,10 @@ class StringInfo {
   static constexpr std::string_view DailyTitle = "출석 보상";
   static constexpr std::string_view DailyButton1 = "받기";
   static constexpr std::string_view DailyButton2 = "두배 받기";
+  static constexpr std::string_view DailyTitle_Key = "Daily.Title";
+  static constexpr std::string_view DailyButton1_Key = "Daily.Take";
+  static constexpr std::string_view DailyButton2_Key = "Daily.TakeDouble";
+  static constexpr std::string_view DailyDay = "Daily.Day";
 
   // The store search link of the publisher's other games (setting "links.moreGames").
   static std::string OpenURL();

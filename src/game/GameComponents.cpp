@@ -10,17 +10,21 @@
 #include "data/DataComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"
+#include "engine/layout/LayoutAssets.h"
 #include "engine/layout/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ADButtonUI.h"
 #include "game/CoinImgUI.h"
 #include "game/CoinTween.h"
 #include "game/CoinUpEffect.h"
+#include "game/GoADView.h"
 #include "game/InGameManager.h"
 #include "game/InLoadingManager.h"
 #include "game/IntroCanvas.h"
 #include "game/IntroManager.h"
+#include "game/ItemGetPopupUI.h"
 #include "game/LanguageButtonUI.h"
 #include "game/LanguageContentView.h"
 #include "game/LocalizeView.h"
@@ -28,9 +32,10 @@
 #include "game/MoreGameView.h"
 #include "game/PushMsgView.h"
 #include "game/SettingView.h"
+#include "game/StoreBundleButtonUI.h"
+#include "game/StoreView.h"
 #include "game/TutorialImgUI.h"
 #include "game/TutorialView.h"
-#include "engine/layout/LayoutAssets.h"
 #include "ui/AlertView.h"
 
 namespace meow {
@@ -157,6 +162,56 @@ void RegisterSettingComponents() {
       .Method("OnClick", &MoreGameContent::OnClick);
 }
 
+void RegisterRewardComponents() {
+  ComponentType<ItemGetPopupUI>("ItemGetPopupUI")
+      .Field("textObj", fields::Ref(&ItemGetPopupUI::textObj))
+      .Field("text", fields::Ref(&ItemGetPopupUI::text))
+      .Field("mainImageObj", fields::Ref(&ItemGetPopupUI::mainImageObj))
+      .Field("mainImage", fields::Ref(&ItemGetPopupUI::mainImage))
+      .Field("buttonText", fields::Ref(&ItemGetPopupUI::buttonText))
+      .Field("CharRootObj", fields::Ref(&ItemGetPopupUI::CharRootObj))
+      .Field("coinStartPos", fields::Ref(&ItemGetPopupUI::coinStartPos))
+      .Method("OnClickAny", &ItemGetPopupUI::OnClickAny)
+      .Method("DismissItemGetPopup", &ItemGetPopupUI::DismissItemGetPopup);
+  ComponentType<GoADView>("GoADView")
+      .Field("goADPanel", fields::Ref(&GoADView::goADPanel))
+      .Field("StorePanel", fields::Ref(&GoADView::StorePanel))
+      .Field("goStorePopupImg", fields::Ref(&GoADView::goStorePopupImg))
+      .Field("bottomContextText", fields::Ref(&GoADView::bottomContextText))
+      .Field("sideContextText", fields::Ref(&GoADView::sideContextText))
+      .Field("priceText", fields::Ref(&GoADView::priceText))
+      .Field("goldText", fields::Ref(&GoADView::goldText))
+      .Field("popupWindow", fields::Ref(&GoADView::popupWindow))
+      .Method("OnGoStoreButtonClick", &GoADView::OnGoStoreButtonClick)
+      .Method("DisMiss", &GoADView::DisMiss);
+  ComponentType<ADButtonUI>("ADButtonUI")
+      .Field("goADView", fields::Ref(&ADButtonUI::goADView))
+      .Field("itemGetPopupUI", fields::Ref(&ADButtonUI::itemGetPopupUI))
+      .Field("sAlertView", fields::Ref(&ADButtonUI::sAlertView))
+      .Method("OnADButtonClick", &ADButtonUI::OnADButtonClick)
+      .Method("OnADViewButtonClick", &ADButtonUI::OnADViewButtonClick);
+  ComponentType<StoreView>("StoreView")
+      .Field("goStorePanel", fields::Ref(&StoreView::goStorePanel))
+      .Field("contents", fields::Ref(&StoreView::contents))
+      .Field("bundleButtonTemplate", fields::String(&StoreView::bundleButtonTemplate))
+      .Field("storeTxt", fields::Ref(&StoreView::storeTxt))
+      .Field("scrollRect", fields::Ref(&StoreView::scrollRect))
+      .Field("alertView", fields::Ref(&StoreView::alertView))
+      .Field("sAlertView", fields::Ref(&StoreView::sAlertView))
+      .Field("popupWindow", fields::Ref(&StoreView::popupWindow))
+      .Method("DisMiss", &StoreView::DisMiss);
+  using B = StoreBundleButtonUI;
+  ComponentType<B>("StoreBundleButtonUI")
+      .Field("bundleImage", fields::Ref(&B::bundleImage))
+      .Field("button", fields::Ref(&B::button))
+      .Field("sideContextText", fields::Ref(&B::sideContextText))
+      .Field("bottomContextText", fields::Ref(&B::bottomContextText))
+      .Field("priceText", fields::Ref(&B::priceText))
+      .Field("goldText", fields::Ref(&B::goldText))
+      .Field("deemObj", fields::Ref(&B::deemObj))
+      .Method("OnBundleButtonClick", &B::OnBundleButtonClick);
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -181,6 +236,7 @@ void RegisterGameComponents() {
       .Method("QuitAlert", &IntroCanvas::QuitAlert);
   ComponentType<InLoadingManager>("InLoadingManager").Method("SetStart", &InLoadingManager::SetStart);
   ComponentType<AdsManager>("AdsManager");
+  RegisterRewardComponents();
   ComponentType<CoinImgUI>("CoinImgUI");
   ComponentType<CoinTween>("CoinTween")
       .Field("coin", fields::String(&CoinTween::coin))

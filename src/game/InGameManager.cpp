@@ -147,18 +147,23 @@ void InGameManager::GetCoinXmlAndShow() {
   if (hooks && hooks->coinLabel) coinText = hooks->coinLabel();
 }
 
-void InGameManager::AddCoins(int n) {
-  if (XMLManager* xml = XMLManager::Instance()) xml->SaveUserCoinsAdd(kCoinSeq, n);
+bool InGameManager::AddCoins(int n) {
+  XMLManager* xml = XMLManager::Instance();
+  const bool saved = xml && xml->SaveUserCoinsAdd(kCoinSeq, n);
   GetCoinXmlAndShow();
+  return saved;
 }
 
-void InGameManager::ReduceCoins(int n) {
-  if (XMLManager* xml = XMLManager::Instance()) xml->SaveUserCoinsReduce(kCoinSeq, n);
+bool InGameManager::ReduceCoins(int n) {
+  XMLManager* xml = XMLManager::Instance();
+  const bool saved = xml && xml->SaveUserCoinsReduce(kCoinSeq, n);
   GetCoinXmlAndShow();
+  return saved;
 }
 
-void InGameManager::AddItem(std::string_view seqName, std::string_view itemSeq, ItemGetRoot) {
-  if (XMLManager* xml = XMLManager::Instance()) xml->AddUserHaveItem(seqName, itemSeq);
+bool InGameManager::AddItem(std::string_view seqName, std::string_view itemSeq, ItemGetRoot) {
+  XMLManager* xml = XMLManager::Instance();
+  return xml && xml->AddUserHaveItem(seqName, itemSeq);
 }
 
 void InGameManager::RefreshGetItem() {

@@ -59,9 +59,10 @@ class InGameManager : public Behaviour {
 
   void GetCoinText(Text* label);
   void GetCoinXmlAndShow();
-  void AddCoins(int n);
-  void ReduceCoins(int n);
-  void AddItem(std::string_view seqName, std::string_view itemSeq, ItemGetRoot itemGetRoot);
+  // Each returns whether the change reached the file.
+  bool AddCoins(int n);
+  bool ReduceCoins(int n);
+  bool AddItem(std::string_view seqName, std::string_view itemSeq, ItemGetRoot itemGetRoot);
   void RefreshGetItem();
 
   // Screens register while shown, by scene name.

@@ -80,7 +80,8 @@ bool InMakingManager::DisMissAll() {
   MakingCanvas* canvas = makingCanvas.Get();
   if (!canvas) return false;
   if (AlertView* alert = canvas->alertView.Get(); alert && alert->DismissIfOpen()) return true;
-  for (GameObject* panel : {canvas->itemGetPopupUI.Get(), canvas->settingView.Get(), canvas->moreGameView.Get()}) {
+  for (GameObject* panel : {canvas->itemGetPopupUI.Get(), canvas->storeView.Get(), canvas->settingView.Get(),
+                            canvas->moreGameView.Get()}) {
     if (panel && panel->ActiveSelf()) {
       if (auto* settings = panel->GetComponent<SettingView>()) return settings->DismissTop();
       if (auto* moreGames = panel->GetComponent<MoreGameView>()) return moreGames->DismissTop();

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"
+#include "game/GameComponents.h"
 #include "maker/ArrowImageUI.h"
 #include "maker/CharPartSetting.h"
 #include "maker/CharPartUse.h"
@@ -103,6 +104,8 @@ void RegisterMakingScreen() {
       .Field("itemGetPopupUI", fields::Ref(&M::itemGetPopupUI))
       .Field("settingView", fields::Ref(&M::settingView))
       .Field("moreGameView", fields::Ref(&M::moreGameView))
+      .Field("storeView", fields::Ref(&M::storeView))
+      .Method("GoStoreView", &M::GoStoreView)
       .Field("coinText", fields::Ref(&M::coinText))
       .Field("multiInfo", fields::Ref(&M::multiInfo))
       .Field("menuContent", fields::Ref(&M::menuContent))
@@ -127,6 +130,7 @@ void RegisterMakingScreen() {
 }  // namespace
 
 void RegisterMakerComponents() {
+  RegisterGameComponents();  // the making screen holds game widgets (store, coin icon)
   RegisterPartRules();
   RegisterBrowser();
   RegisterMakingScreen();

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/CollectionSeed.h"
+#include "game/FixedText.h"
 #include "game/InGameManager.h"
 #include "maker/InMakingManager.h"
 #include "maker/ItemTypeButtonUI.h"
@@ -342,6 +343,11 @@ void MakingCanvas::OnSettingClick() {
   if (settingView) settingView->SetActive(true);
 }
 
+void MakingCanvas::GoStoreView() {
+  if (TweenUtil::isTweening) return;
+  if (storeView) storeView->SetActive(true);
+}
+
 void MakingCanvas::OnMoreGameClick() {
   if (moreGameView) moreGameView->SetActive(true);
 }
@@ -379,12 +385,13 @@ void MakingCanvas::WatchAdForPart(const CharPartPtr& part, bool threeAdverts) {
     }
     if (InMakingManager::Instance) InMakingManager::Instance->MakingSceneRefresh();
   };
-  const std::string_view text = threeAdverts ? StringInfo::AD3_GET_ITEM : StringInfo::AD_GET_ITEM;
+  const std::string text = threeAdverts ? FixedText::Get(StringInfo::AD3_GET_ITEM, StringInfo::AD3_GET_ITEM_Key)
+                                        : FixedText::Get(StringInfo::AD_GET_ITEM, StringInfo::AD_GET_ITEM_Key);
   AlertViewOptions options;
   options.okButtonDelegate = [onResult] {
     if (AdsManager* ads = AdsManager::Instance) ads->WatchVideoWithGetItem(onResult);
   };
-  alertView->ImageAlert(std::string(text),
+  alertView->ImageAlert(text,
                         AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, part->charPartItem.spriteName), options);
 }
 

@@ -39,6 +39,7 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   Ref<GameObject> itemGetPopupUI;
   Ref<GameObject> settingView;
   Ref<GameObject> moreGameView;
+  Ref<GameObject> storeView;
   Ref<Text> coinText;
   Ref<GameObject> multiInfo;  // its Text shows the multiple-kind note
   Ref<GameObject> menuContent;
@@ -68,9 +69,9 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
 
   void AlertADAndGetItem(const CharPartPtr& charPart);
   void AlertAD3AndGetItem(const CharPartPtr& charPart);
-  // Locked cost tab, store, collection and wheel parts: nothing on this screen.
+  // Locked cost tab, collection and wheel parts: nothing on this screen.
   void AlertAD(const std::string& seqName, const std::string& itemSeq) override;
-  void GoStoreView() {}
+  void GoStoreView();
   void GoCollectionView() {}
   void GoFortuneWheelView() {}
 

@@ -133,11 +133,16 @@ TEST_F(MakingScreenTest, ALockedThreeAdvertPartShowsNoBadgeYetItsTapAsksForAnAdv
   world.OpenTab("Glasses");
   world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Glasses_1"));
   EXPECT_TRUE(world.AlertOpen());
-  EXPECT_EQ(world.AlertText(), std::string(StringInfo::AD3_GET_ITEM));
+  // An English player reads the translation of the fixed Korean question.
+  EXPECT_EQ(world.AlertText(), "You get this item after watching 3 ads in total. Watch an ad now?");
   EXPECT_EQ(world.MakingRecordOnDisk(), DefaultCodes());
   world.AlertNo();
   world.Frames(3);
   EXPECT_FALSE(world.AlertOpen());
+  Localization::SetLanguage("Korean");
+  world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Glasses_1"));
+  EXPECT_EQ(world.AlertText(), std::string(StringInfo::AD3_GET_ITEM));
+  Localization::SetLanguage("English");
   EXPECT_EQ(world.Store().CheckAdCount("item_seq", MakerWorld::Code("Glasses_1")), 0);
 }
 
@@ -201,7 +206,7 @@ TEST_F(MakingScreenTest, OneAdvertUnlocksAnAdvertPartAndTheOpenTabIsRebuilt) {
   world.OpenTab("Glasses");
   world.LoadAdvert();
   world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Glasses_5"));
-  EXPECT_EQ(world.AlertText(), std::string(StringInfo::AD_GET_ITEM));
+  EXPECT_EQ(world.AlertText(), "Watch an ad to get this item?");
   world.AlertYes();
   world.WatchAdvertToTheEnd();
   EXPECT_TRUE(world.Store().CheckIsHave("item_seq", MakerWorld::Code("Glasses_5")));
