@@ -29,6 +29,12 @@ std::optional<std::string> ReadPackaged(std::string_view fileName) {
   return PackagedData::Read("xml/" + std::string(fileName) + ".xml");
 }
 
+// True when the working copy at `path` holds exactly the packaged bytes.
+bool SameAsPackaged(std::string_view fileName, const std::string& path) {
+  const std::optional<std::string> packaged = ReadPackaged(fileName);
+  return packaged && AtomicFile::ReadAll(path) == packaged;
+}
+
 // Why the bytes are not a usable document, or empty when they are.
 std::string Problem(pugi::xml_document& doc, const std::optional<std::string>& bytes,
                     const std::vector<const char*>& required) {
@@ -149,9 +155,17 @@ std::string XmlDocuments::GetPath(std::string_view fileName, bool isUserSaveFile
   if (!fs::exists(path, error)) {
     CopyFile(fileName, path);
   } else if (!isUserSaveFile) {
-    RemoveFile(fileName, path);
+    // A catalog that already holds the packaged bytes stays as it is: the same result without a write.
+    if (IsUserSave(fileName) || !SameAsPackaged(fileName, path)) RemoveFile(fileName, path);
   }
   return path;
+}
+
+bool XmlDocuments::IsUserSave(std::string_view fileName) {
+  for (const FileInfo& file : Files()) {
+    if (file.name == fileName) return file.userSave;
+  }
+  return false;
 }
 
 bool XmlDocuments::CopyFile(std::string_view fileName, const std::string& path) {
@@ -170,10 +184,8 @@ bool XmlDocuments::RemoveFile(std::string_view fileName, const std::string& path
     Log::Error("XMLManager: the packaged " + std::string(fileName) + ".xml cannot be read; " + path + " kept");
     return false;
   }
-  bool userSave = false;
-  for (const FileInfo& file : Files()) userSave = userSave || (file.name == fileName && file.userSave);
   std::error_code error;
-  if (userSave) {
+  if (IsUserSave(fileName)) {
     const fs::path folder = BackupFolder();
     fs::create_directories(folder, error);
     fs::rename(path, folder / fs::path(path).filename(), error);
@@ -214,10 +226,11 @@ bool XmlDocuments::LoadDocument(const FileInfo& file) {
   const std::optional<std::string> bytes = path.empty() ? std::nullopt : AtomicFile::ReadAll(path);
   const std::string problem = Problem(doc, bytes, file.required);
   if (problem.empty()) {
-    if (file.userSave) {
+    const fs::path lastGood = LastGoodFolder() / (std::string(file.name) + ".xml");
+    if (file.userSave && AtomicFile::ReadAll(lastGood) != bytes) {
       std::error_code error;
       fs::create_directories(LastGoodFolder(), error);
-      AtomicFile::Write(LastGoodFolder() / (std::string(file.name) + ".xml"), *bytes);
+      AtomicFile::Write(lastGood, *bytes);
     }
     return true;
   }

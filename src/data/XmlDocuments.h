@@ -115,6 +115,7 @@ class XmlDocuments {
  private:
   struct FileInfo;
   static const std::vector<FileInfo>& Files();
+  static bool IsUserSave(std::string_view fileName);
   bool LoadDocument(const FileInfo& file);
   bool Recover(const FileInfo& file, std::string_view reason);
   bool SaveDocument(const pugi::xml_document& doc, const std::string& path, std::string_view name);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "DataTestEnv.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
@@ -91,6 +92,44 @@ TEST_F(DataFilesTest, KeepRuleTable) {
       EXPECT_FALSE(fs::exists(folders[0] / "PartItemData.xml"));
     }
   }
+}
+
+// A start where nothing changed writes nothing (no catalog copy, no last
+// good copy); a changed catalog or save still costs exactly its one write.
+TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
+  FirstStart();
+  const std::string changedUser =
+      "<User><DateTime/><Coins><HaveCoins coin_seq=\"0\" have=\"5\"/></Coins><HaveBundle/><Collections/></User>";
+  struct Case {
+    const char* situation;
+    const char* edited;  // working file changed before the start, or nullptr
+    std::string text;
+    int writes;
+  };
+  const Case cases[] = {{"nothing changed", nullptr, "", 0},
+                        {"a catalog damaged", "BGItemData", "<BGItemData/>", 1},
+                        {"a save changed", "User", changedUser, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    {
+      DataStore settle;  // brings the last good copies up to the earlier round's saves
+      ASSERT_TRUE(DataTestEnv::Start(settle));
+    }
+    if (c.edited) Edit(c.edited, c.text);
+    int writes = 0;
+    AtomicFile::SetFaultInjector([&writes](AtomicFile::Step step) {
+      writes += step == AtomicFile::Step::CreateTemp ? 1 : 0;
+      return false;
+    });
+    DataStore store;
+    const bool started = DataTestEnv::Start(store);
+    AtomicFile::SetFaultInjector(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(writes, c.writes);
+    EXPECT_EQ(Working("BGItemData"), Packaged("BGItemData"));
+    EXPECT_EQ(test::ReadText(env->Persistent() / "XML/LastGood/User.xml"), Working("User"));
+  }
+  EXPECT_EQ(Working("User"), changedUser);
 }
 
 TEST_F(DataFilesTest, MissionDataIsCopiedButNotLoaded) {

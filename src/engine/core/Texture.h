@@ -2,24 +2,32 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
 namespace meow {
 
 // Pixels in memory: RGBA, 8 bits per channel, straight alpha, rows top to
-// bottom. The platform uploads and caches a GPU copy per texture.
+// bottom. The platform uploads and caches a GPU copy per texture. Pixels may
+// still be on their way (decoded on another thread): the first read waits.
 class Texture {
  public:
   Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
       : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), id_(NextId()) {}
+  Texture(std::string name, int width, int height, std::future<std::vector<uint8_t>> pending)
+      : name_(std::move(name)), width_(width), height_(height), pending_(std::move(pending)), id_(NextId()) {}
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  const std::vector<uint8_t>& Pixels() const {
+    Arrive();
+    return pixels_;
+  }
   // Editing the pixels bumps the version so the GPU copy is refreshed.
   std::vector<uint8_t>& EditPixels() {
+    Arrive();
     ++version_;
     return pixels_;
   }
@@ -31,10 +39,14 @@ class Texture {
   std::string name_;
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::future<std::vector<uint8_t>> pending_;
   uint64_t version_ = 1;
   uint64_t id_;
 
+  void Arrive() const {
+    if (pending_.valid()) pixels_ = pending_.get();
+  }
   static uint64_t NextId() {
     static std::atomic<uint64_t> next{1};
     return next++;

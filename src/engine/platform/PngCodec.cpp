@@ -94,4 +94,14 @@ std::optional<PixelBuffer> PngCodec::ReadFile(const std::filesystem::path& path)
   return Decode(bytes);
 }
 
+std::optional<std::pair<int, int>> PngCodec::ReadSize(const std::filesystem::path& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+  const std::pair<int, int> size{static_cast<int>(png.width), static_cast<int>(png.height)};
+  png_image_free(&png);
+  if (size.first <= 0 || size.second <= 0 || size.first > kMaxSide || size.second > kMaxSide) return std::nullopt;
+  return size;
+}
+
 }  // namespace meow

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/platform/PixelBuffer.h"
 
@@ -24,6 +25,8 @@ class PngCodec {
 
   static bool WriteFile(const std::filesystem::path& path, const PixelBuffer& image);
   static std::optional<PixelBuffer> ReadFile(const std::filesystem::path& path);
+  // Width and height from the file's header alone, without decoding.
+  static std::optional<std::pair<int, int>> ReadSize(const std::filesystem::path& path);
 };
 
 }  // namespace meow

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <future>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -30,12 +31,21 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& atla
     Log::Error("Atlas " + atlasXml.string() + ": missing or unsafe page image");
     return nullptr;
   }
-  auto page = PngCodec::ReadFile(atlasXml.parent_path() / image);
-  if (!page) {
+  const std::filesystem::path pagePath = atlasXml.parent_path() / image;
+  const auto size = PngCodec::ReadSize(pagePath);
+  if (!size) {
     Log::Error("Atlas " + atlasXml.string() + ": cannot read page " + image);
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(name, page->width, page->height, std::move(page->pixels));
+  // The page decodes on its own thread while the caller goes on; the first
+  // draw of one of its sprites waits for it.
+  auto pixels = std::async(std::launch::async, [pagePath, size] {
+    auto page = PngCodec::ReadFile(pagePath);
+    if (page && page->width == size->first && page->height == size->second) return std::move(page->pixels);
+    Log::Error("Atlas page " + pagePath.string() + " cannot be decoded; its sprites draw nothing");
+    return std::vector<uint8_t>{};
+  });
+  auto texture = std::make_shared<Texture>(name, size->first, size->second, std::move(pixels));
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (pugi::xml_node node : root.children("Sprite")) {
     const std::string spriteName = node.attribute("name").as_string();

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "engine/base/LogCapture.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/PngCodec.h"
 
@@ -77,6 +79,29 @@ TEST_F(ResourcesTest, RejectsUnsafePathsAndBadAtlases) {
     EXPECT_FALSE(Resources::LoadSprite(path)) << path;
   }
   EXPECT_FALSE(Resources::LoadAtlas("SpriteAtlas/Bad"));  // sprite outside the page
+}
+
+// The page decodes while the caller goes on; a page whose header reads but
+// whose body is broken still names its sprites, draws nothing and says why.
+TEST_F(ResourcesTest, AnAtlasPageWithABrokenBodyLoadsEmptyAndLogsTheReason) {
+  std::string png;
+  {
+    std::ifstream in(root / "Resources/SpriteAtlas/UI0.png", std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_GT(png.size(), 60u);
+  png.resize(png.size() - 20);  // the image data cut short, the header whole
+  std::ofstream(root / "Resources/SpriteAtlas/Cut.png", std::ios::binary) << png;
+  std::ofstream(root / "Resources/SpriteAtlas/Cut.atlas.xml")
+      << R"(<SpriteAtlas image="Cut.png"><Sprite name="btn" x="10" y="5" w="20" h="10"/></SpriteAtlas>)";
+  LogCapture log;
+  auto atlas = Resources::LoadAtlas("SpriteAtlas/Cut");
+  ASSERT_TRUE(atlas);
+  auto texture = atlas->GetSprite("btn")->GetTexture();
+  EXPECT_EQ(texture->Width(), 64);
+  EXPECT_EQ(texture->Height(), 32);
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be decoded"));
 }
 
 TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {
