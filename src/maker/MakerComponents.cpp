@@ -10,6 +10,7 @@
 #include "maker/CharPartUse.h"
 #include "maker/CharSimpleObjectPool.h"
 #include "maker/ChildSpriteToggleUI.h"
+#include "maker/FontSettingView.h"
 #include "maker/InMakingManager.h"
 #include "maker/ItemTypeButtonUI.h"
 #include "maker/MakingCanvas.h"
@@ -30,6 +31,16 @@ void RegisterPartRules() {
       .Field("containerTemplate", fields::String(&CharSimpleObjectPool::containerTemplate));
   ComponentType<CharPartUse>("CharPartUse");
   ComponentType<charPartUI>("charPartUI").Field("charPartSibling", fields::Int(&charPartUI::charPartSibling));
+}
+
+void RegisterTextColourPanel() {
+  using F = FontSettingView;
+  ComponentType<F>("FontSettingView")
+      .Field("goFontSettingPanel", fields::Ref(&F::goFontSettingPanel))
+      .Field("checkColorImg", fields::RefList(&F::checkColorImg))
+      .Field("verticalViewUI", fields::Ref(&F::verticalViewUI))
+      .Method("OnColorButtonClick", &F::OnColorButtonClick)
+      .Method("DisMiss", &F::DisMiss);
 }
 
 void RegisterBrowser() {
@@ -133,6 +144,7 @@ void RegisterMakerComponents() {
   RegisterGameComponents();  // the making screen holds game widgets (store, coin icon)
   RegisterPartRules();
   RegisterBrowser();
+  RegisterTextColourPanel();
   RegisterMakingScreen();
 }
 

@@ -8,6 +8,7 @@
 #include "game/InGameManager.h"
 #include "services/Clock.h"
 #include "services/Gallery.h"
+#include "stage/InMainManager.h"
 #include "stage/TransSliderUI.h"
 
 namespace meow {
@@ -23,6 +24,13 @@ void CaptureCanvas::Start() {
   const Vec2 screen = Input::ScreenSize();
   resWidth = static_cast<int>(screen.x);
   resHeight = static_cast<int>(screen.y);
+}
+
+void CaptureCanvas::OnEnable() {
+  if (InMainManager* manager = InMainManager::Instance) {
+    manager->canvasState = CanvasState::captureCanvas;
+    manager->Deselect();
+  }
 }
 
 void CaptureCanvas::OnDisable() { EndCapture(); }

@@ -48,6 +48,7 @@ class CaptureCanvas : public Behaviour {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -300,7 +300,7 @@ void InMainManager::UnSetBG() {
   if (XMLManager* store = XMLManager::Instance()) store->RemoveOneMAINGROUPTrByTrSeq(1, 0);
 }
 
-void InMainManager::ClearAll() {
+void InMainManager::RemoveStageObjects() {
   for (int g = 0; g <= 6; ++g) {
     if (g == 1) continue;
     const char* tag = g == 0 ? kCharTag : kObjectTag;
@@ -312,6 +312,11 @@ void InMainManager::ClearAll() {
     }
   }
   nowFriend = nullptr;
+  if (BG) BG->sprite = nullptr;
+}
+
+void InMainManager::ClearAll() {
+  RemoveStageObjects();
   if (XMLManager* store = XMLManager::Instance()) {
     for (int g = 0; g <= 6; ++g) {
       if (g != 1) store->RemoveAllMAINGROUPTr(g);

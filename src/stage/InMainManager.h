@@ -78,6 +78,8 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   void SetBG(int bgSeq) override;
   void UnSetBG() override;
   void ClearAll();
+  // Takes every placed object and the background off the screen, writing nothing.
+  void RemoveStageObjects();
   void ClearOne(int wearSeq);
   void MainSceneRefresh() override;
 

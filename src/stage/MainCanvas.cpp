@@ -1,12 +1,25 @@
 #include "stage/MainCanvas.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "ads/AdsManager.h"
 #include "data/StringInfo.h"
 #include "data/XmlValue.h"
 #include "engine/base/Localization.h"
+#include "engine/base/Preferences.h"
+#include "services/ReviewProvider.h"
 #include "game/InGameManager.h"
 #include "stage/InMainManager.h"
 
 namespace meow {
+namespace {
+
+constexpr const char* kAppOpenCountKey = "AppOpenCount";
+constexpr const char* kWriteReviewKey = "isWriteReview";
+constexpr int kMaxOpenCount = 10;
+
+}  // namespace
 
 void MainCanvas::Start() {
   Ref<MainCanvas> self(this);
@@ -20,12 +33,18 @@ void MainCanvas::Start() {
     game->GetCoinText(coinText.Get());
     game->GetCoinXmlAndShow();
   }
+  bannerListener_ = AdsManager::OnLoadedBanner.AddListener([self](float height) {
+    if (self) self->OnLoadedBanner(height);
+  });
+  if (AdsManager* ads = AdsManager::Instance) ads->RequestBanner();
   nowObjMenu = 0;
   SetBottomToolBar(0);
+  CheckReview();
 }
 
 void MainCanvas::OnDestroy() {
   if (InGameManager* game = InGameManager::Instance) game->ClearScreenHooks(kSceneName);
+  if (bannerListener_ >= 0) AdsManager::OnLoadedBanner.RemoveListener(bannerListener_);
 }
 
 void MainCanvas::OnEnable() {
@@ -91,17 +110,84 @@ void MainCanvas::OnMoreGameClick() {
   if (moreGameView) moreGameView->SetActive(true);
 }
 
-void MainCanvas::OnSaveLoadButtonClick() {
+void MainCanvas::OnSaveLoadButtonClick() { ChangeCanvasToSL(); }
+
+void MainCanvas::ChangeCanvasToSL() {
   if (!slCanvas) return;
   slCanvas->SetActive(true);
   GetGameObject()->SetActive(false);
 }
 
-void MainCanvas::OnCaptureButtonClick() {
+void MainCanvas::OnCaptureButtonClick() { ChangeCanvasToCapture(); }
+
+void MainCanvas::ChangeCanvasToCapture() {
   if (!captureCanvas) return;
   captureCanvas->SetActive(true);
   GetGameObject()->SetActive(false);
 }
+
+void MainCanvas::OnUpDownButtonClick() {
+  if (!upDown) return;
+  const bool up = upDown->isOn;
+  if (up && tmpIsFontSetting) {
+    if (fontSettingPanel) fontSettingPanel->SetActive(true);
+    tmpIsFontSetting = false;
+  } else if (!up && fontSettingPanel && fontSettingPanel->ActiveSelf()) {
+    fontSettingPanel->SetActive(false);
+    tmpIsFontSetting = true;
+  }
+  for (GameObject* button : {rewardBtn.Get(), fortuneWheelBtn.Get(), settingBtn.Get(), moreGameBtn.Get(), clearBtn.Get()}) {
+    if (button) button->SetActive(up);
+  }
+}
+
+void MainCanvas::CheckReview() {
+  const int count = Preferences::GetInt(kAppOpenCountKey, 0);
+  if (Preferences::GetInt(kWriteReviewKey, 0) == 1) return;
+  Preferences::SetInt(kAppOpenCountKey, std::min(kMaxOpenCount, count + 1));
+  if (count == 9) Preferences::SetInt(kWriteReviewKey, 1);
+  Preferences::Save();
+  if (count != 1 && count != 4 && count != 9) return;
+  if (!alertView) return;
+  AlertViewOptions options;
+  Ref<MainCanvas> self(this);
+  options.okButtonDelegate = [self] {
+    Preferences::SetInt(kWriteReviewKey, 1);
+    Preferences::Save();
+    if (self) self->StartRoutine(self->CoRequestReview());
+  };
+  options.cancelButtonDelegate = [] {};
+  options.dismissDelegate = [] {};
+  alertView->Alert(Localization::Get(StringInfo::RequestReviewGooglePlay), options);
+}
+
+Routine MainCanvas::CoRequestReview() {
+  const std::shared_ptr<ReviewProvider> review = ReviewProvider::Current();
+  const std::shared_ptr<ReviewOperation> request = review->RequestReviewFlow();
+  while (!request->isDone) co_await NextFrame{};
+  if (request->hasError) co_return;
+  const std::shared_ptr<ReviewOperation> launch = review->LaunchReviewFlow(*request);
+  while (!launch->isDone) co_await NextFrame{};
+}
+
+void MainCanvas::OnLoadedBanner(float bannerHeight) {
+  const float top = bannerHeight > 0 ? -bannerHeight : 0;
+  for (const Ref<RectTransform>& rect : bannerChangeTransforms) {
+    if (!rect) continue;
+    // Moves the top edge only: the bottom edge and the horizontal offsets stay.
+    const Vec2 at = rect->AnchoredPosition();
+    const float bottom = at.y - rect->sizeDelta.y * rect->pivot.y;
+    rect->sizeDelta.y = top - bottom;
+    rect->SetAnchoredPosition({at.x, bottom + rect->sizeDelta.y * rect->pivot.y});
+  }
+}
+
+void MainCanvas::CheckCoSetDaily() {
+  InGameManager* game = InGameManager::Instance;
+  if (game && !game->firstDay && game->newToday && !game->dismissDaily) StartRoutine(SetDontTouch());
+}
+
+void MainCanvas::StartCoSetDaily() { StartRoutine(SetDontTouch()); }
 
 void MainCanvas::OnClearButtonClick() {
   if (!alertView) return;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "maker/TabMenuReceiver.h"
 #include "maker/VerticalViewUI.h"
 #include "stage/CharButtonViewUI.h"
+#include "stage/UpDownButtonUI.h"
 #include "ui/AlertView.h"
 
 namespace meow {
@@ -34,7 +37,15 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   Ref<GameObject> moreGameView;
   Ref<GameObject> fontSettingPanel;
   Ref<Text> coinText;
+  Ref<UpDownButtonUI> upDown;
+  Ref<GameObject> rewardBtn;
+  Ref<GameObject> fortuneWheelBtn;
+  Ref<GameObject> settingBtn;
+  Ref<GameObject> moreGameBtn;
+  Ref<GameObject> clearBtn;
   int nowObjMenu = 0;
+  bool tmpIsFontSetting = false;
+  std::vector<Ref<RectTransform>> bannerChangeTransforms;
 
   void SetBottomToolBar(int nowObjMenu_);
   void OnClickMenu(int nowObjMenu_);
@@ -42,8 +53,17 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   void OnSettingClick();
   void OnMoreGameClick();
   void OnSaveLoadButtonClick();
+  void ChangeCanvasToSL();
   void OnCaptureButtonClick();
+  void ChangeCanvasToCapture();
   void OnClearButtonClick();
+  // After the up/down button's own handler: the side buttons follow the bar.
+  void OnUpDownButtonClick();
+  // At start: the review request on the 2nd, 5th and 10th start, never after a Yes.
+  void CheckReview();
+  void OnLoadedBanner(float bannerHeight);
+  void CheckCoSetDaily();
+  void StartCoSetDaily();
   Routine SetDontTouch();
   // Tabs re-read their lock state, then the open list is built again.
   void Refresh();
@@ -57,6 +77,10 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
+
+ private:
+  Routine CoRequestReview();
+  int bannerListener_ = -1;
 };
 
 }  // namespace meow

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/layout/FieldSetters.h"
+#include "stage/CaptureCanvas.h"
 #include "stage/CharButtonUI.h"
 #include "stage/CharButtonViewUI.h"
 #include "stage/ClearUtil.h"
@@ -10,10 +11,13 @@
 #include "stage/InMainManager.h"
 #include "stage/MainCanvas.h"
 #include "stage/ReverseUtil.h"
+#include "stage/SLCanvas.h"
 #include "stage/ScaleUtil.h"
 #include "stage/SortTopUtil.h"
 #include "stage/TMPObject.h"
 #include "stage/Tools.h"
+#include "stage/TransSliderUI.h"
+#include "stage/UpDownButtonUI.h"
 
 namespace meow {
 namespace {
@@ -78,6 +82,14 @@ void RegisterMainScreen() {
       .Field("moreGameView", fields::Ref(&M::moreGameView))
       .Field("fontSettingPanel", fields::Ref(&M::fontSettingPanel))
       .Field("coinText", fields::Ref(&M::coinText))
+      .Field("upDown", fields::Ref(&M::upDown))
+      .Field("rewardBtn", fields::Ref(&M::rewardBtn))
+      .Field("fortuneWheelBtn", fields::Ref(&M::fortuneWheelBtn))
+      .Field("settingBtn", fields::Ref(&M::settingBtn))
+      .Field("moreGameBtn", fields::Ref(&M::moreGameBtn))
+      .Field("clearBtn", fields::Ref(&M::clearBtn))
+      .Field("bannerChangeTransforms", fields::RefList(&M::bannerChangeTransforms))
+      .Method("OnUpDownButtonClick", &M::OnUpDownButtonClick)
       .Method("OnSettingClick", &M::OnSettingClick)
       .Method("OnMoreGameClick", &M::OnMoreGameClick)
       .Method("OnSaveLoadButtonClick", &M::OnSaveLoadButtonClick)
@@ -101,9 +113,60 @@ void RegisterMainScreen() {
       .Field("multiRootTemplate", fields::String(&B::multiRootTemplate))
       .Field("nameText", fields::Ref(&B::nameText))
       .Field("slotNumText", fields::Ref(&B::slotNumText))
+      .Field("contents", fields::Ref(&B::contents))
+      .Field("BGObj", fields::Ref(&B::BGObj))
+      .Field("BG", fields::Ref(&B::BG))
+      .Field("objectImageTemplate", fields::String(&B::objectImageTemplate))
+      .Field("selToggleImg", fields::Ref(&B::selToggleImg))
+      .Method("OnSlotNamingButtonClick", &B::OnSlotNamingButtonClick)
+      .Method("RemoveSlotButtonClick", &B::RemoveSlotButtonClick)
       .Method("OnNamingButtonClick", &B::OnNamingButtonClick)
       .Method("OnRemoveCharButtonClick", &B::OnRemoveCharButtonClick)
       .Method("OnModifyCharButtonClick", &B::OnModifyCharButtonClick);
+}
+
+void RegisterSlotsAndCapture() {
+  using S = SLCanvas;
+  ComponentType<S>("SLCanvas")
+      .Field("mainCanvasObj", fields::Ref(&S::mainCanvasObj))
+      .Field("mainCanvas", fields::Ref(&S::mainCanvas))
+      .Field("slContentsView", fields::Ref(&S::slContentsView))
+      .Field("slotToggleTemplate", fields::String(&S::slotToggleTemplate))
+      .Field("slotNumInputField", fields::Ref(&S::slotNumInputField))
+      .Field("alertView", fields::Ref(&S::alertView))
+      .Method("OnLeftArrowClick", &S::OnLeftArrowClick)
+      .Method("OnRightArrowClick", &S::OnRightArrowClick)
+      .Method("OnSaveClick", &S::OnSaveClick)
+      .Method("OnLoadClick", &S::OnLoadClick)
+      .Method("OnMainButtonClick", &S::OnMainButtonClick);
+
+  using C = CaptureCanvas;
+  ComponentType<C>("CaptureCanvas")
+      .Field("mainCanvas", fields::Ref(&C::mainCanvas))
+      .Field("alertView", fields::Ref(&C::alertView))
+      .Field("mainCamera", fields::Ref(&C::mainCamera))
+      .Field("tranRenderCamera", fields::Ref(&C::tranRenderCamera))
+      .Field("fullRenderCamera", fields::Ref(&C::fullRenderCamera))
+      .Field("goBG", fields::Ref(&C::goBG))
+      .Field("transSliderUI", fields::Ref(&C::transSliderUI))
+      .Field("dontTouch", fields::Ref(&C::dontTouch))
+      .Method("TakeScreenShot", &C::TakeScreenShot)
+      .Method("OnMainButtonClick", &C::OnMainButtonClick);
+
+  using T = TransSliderUI;
+  ComponentType<T>("TransSliderUI")
+      .Field("goCaptureCanvas", fields::Ref(&T::goCaptureCanvas))
+      .Field("toggle", fields::Ref(&T::toggle))
+      .Field("image", fields::Ref(&T::image))
+      .Field("stageBG", fields::Ref(&T::stageBG))
+      .Method("OnTransValueButtonClick", &T::OnTransValueButtonClick);
+
+  using U = UpDownButtonUI;
+  ComponentType<U>("UpDownButtonUI")
+      .Field("image", fields::Ref(&U::image))
+      .Field("button", fields::Ref(&U::button))
+      .Field("BottomToolBar", fields::Ref(&U::BottomToolBar))
+      .Method("OnUpDownButtonClick", &U::OnUpDownButtonClick);
 }
 
 }  // namespace
@@ -111,6 +174,7 @@ void RegisterMainScreen() {
 void RegisterStageComponents() {
   RegisterPlacedObjects();
   RegisterMainScreen();
+  RegisterSlotsAndCapture();
 }
 
 }  // namespace meow

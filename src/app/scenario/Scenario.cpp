@@ -98,6 +98,7 @@ const std::map<std::string_view, Kind>& Verbs() {
       {"back", Kind::Back},
       {"wait", Kind::WaitFrames},
       {"type", Kind::Type},
+      {"erase", Kind::Erase},
       {"submit", Kind::Submit},
       {"cancel", Kind::Cancel},
       {"capture", Kind::Capture},
@@ -170,6 +171,13 @@ std::string ParseArguments(ScenarioAction& action, Arguments& args) {
         if (!frames || *frames < 0) return "bad frame count '" + word + "'";
         action.frames = *frames;
       }
+      return {};
+    }
+    case Kind::Erase: {
+      const auto count = TextScan::Number<int>(args.Next());
+      if (!args.problem.empty()) return args.problem;
+      if (!count || *count < 1 || !args.AtEnd()) return "usage: erase N";
+      action.frames = *count;
       return {};
     }
     case Kind::Type:

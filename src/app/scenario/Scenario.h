@@ -9,7 +9,7 @@ namespace meow {
 
 // A scenario file: one action a line, '#' starts a comment line.
 //   tap PATH | press PATH | release | drag PATH DX DY FRAMES | back
-//   wait N | wait Ss | type TEXT | submit | cancel | capture FILE.png
+//   wait N | wait Ss | type TEXT | erase N | submit | cancel | capture FILE.png
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-file PATH
 //   expect-absent PATH | expect-scene NAME | expect-xml FILE XPATH VALUE
 //   expect-writes FILE N
@@ -32,7 +32,7 @@ namespace meow {
 // since the game started.
 struct ScenarioAction {
   enum class Kind {
-    Tap, Press, Release, Drag, Back, WaitFrames, Type, Submit, Cancel, Capture,
+    Tap, Press, Release, Drag, Back, WaitFrames, Type, Erase, Submit, Cancel, Capture,
     ExpectText, ExpectActive, ExpectFile, ExpectAbsent, ExpectScene, ExpectXml, ExpectWrites, Scene, Quit,
   };
   Kind kind = Kind::Quit;

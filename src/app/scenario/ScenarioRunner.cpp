@@ -142,11 +142,13 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
       Frames(action.frames);
       return true;
     case Kind::Type:
+    case Kind::Erase:
     case Kind::Submit:
     case Kind::Cancel: {
       auto keyboard = OpenKeyboard();
       if (!keyboard) return Fail(action, "no on-screen keyboard is open");
       if (action.kind == Kind::Type) keyboard->Type(action.text);
+      else if (action.kind == Kind::Erase) for (int i = 0; i < action.frames; ++i) keyboard->Backspace();
       else keyboard->Close(action.kind == Kind::Submit ? ScreenKeyboard::Status::Done : ScreenKeyboard::Status::Canceled);
       Frames(1);
       return true;
