@@ -1,0 +1,154 @@
+// The stage at its fullest (FullStage.h) under editing: rebuilding it from
+// the scene data file as the main screen does when it opens, one frame of a
+// drag (which must write no file), the ray cast of one tap, and one edit's
+// save with 99 full slots next to pugixml's own save of the same document
+// written atomically (the ratio is of medians).
+#include <benchmark/benchmark.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <vector>
+
+#include "FullStage.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
+#include "engine/world/WorldPointer.h"
+
+namespace {
+
+using namespace meow;
+using meow::bench::FullStage;
+
+// The screen point of a placed object's centre.
+Vec2 ScreenPointOf(Friend& placed) {
+  Vec3 corners[4];
+  placed.GetGameObject()->GetComponent<BoxCollider2D>()->WorldCorners(corners);
+  const Vec3 screen = Camera::Main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  return {screen.x, screen.y};
+}
+
+void BM_StageRebuild(benchmark::State& state) {
+  FullStage stage(0, "stage-rebuild");
+  if (!stage.Ready(state)) return;
+  const uint64_t writes = AtomicFile::WriteCount(stage.PomletData());
+  for (auto _ : state) {
+    state.PauseTiming();
+    Transform* root = stage.Manager().charTrRoot.Get();
+    for (size_t i = 0; i < root->ChildCount(); ++i) GameObject::Destroy(root->GetChild(i)->GetGameObject());
+    stage.Frame();
+    stage.Manager().positionChanged = true;
+    state.ResumeTiming();
+    stage.Manager().Init();
+    stage.Frame();  // the rebuilt objects start
+  }
+  state.counters["objects"] = stage.PlacedCount();
+  state.counters["file_writes"] = static_cast<double>(AtomicFile::WriteCount(stage.PomletData()) - writes);
+  if (stage.PlacedCount() != FullStage::kPlaced) state.SkipWithError("the rebuild lost objects");
+}
+BENCHMARK(BM_StageRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_DragFrame(benchmark::State& state) {
+  FullStage stage(0, "stage-drag");
+  if (!stage.Ready(state)) return;
+  Friend* placed = stage.Placed(7);  // a cat above the bottom panel
+  Vec2 pointer = ScreenPointOf(*placed);
+  GameObject* pressed = WorldPointer::HitAt(pointer);  // the front-most object there
+  Transform* moved = pressed ? pressed->GetTransform()->Parent() : nullptr;
+  if (!moved) {
+    state.SkipWithError("no placed object under the pointer");
+    return;
+  }
+  const Vec3 before = moved->LocalPosition();
+  Input::QueuePointer(Input::PointerAction::Down, pointer);
+  stage.Frame();
+  const uint64_t writes = AtomicFile::WriteCount(stage.PomletData());
+  float step = 7;  // pixels a frame, back and forth, past the move threshold
+  for (auto _ : state) {
+    pointer.x += step;
+    step = -step;
+    Input::QueuePointer(Input::PointerAction::Move, pointer);
+    stage.Frame();
+  }
+  pointer.x += 50;
+  Input::QueuePointer(Input::PointerAction::Move, pointer);
+  stage.Frame();
+  const uint64_t duringDrag = AtomicFile::WriteCount(stage.PomletData()) - writes;
+  const bool objectMoved = moved->LocalPosition().x != before.x;
+  Input::QueuePointer(Input::PointerAction::Up, pointer);
+  stage.Frame();
+  state.counters["file_writes_during_drag"] = static_cast<double>(duringDrag);
+  state.counters["file_writes_on_release"] =
+      static_cast<double>(AtomicFile::WriteCount(stage.PomletData()) - writes - duringDrag);
+  state.counters["object_moved"] = objectMoved ? 1 : 0;
+  if (duringDrag != 0) state.SkipWithError("a drag frame wrote the scene data file");
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+// What a tap on the stage costs in ray casts: the one that finds the pressed
+// collider and the one that tells an empty-stage touch.
+void BM_TapRayCast(benchmark::State& state) {
+  FullStage stage(0, "stage-raycast");
+  if (!stage.Ready(state)) return;
+  Friend* placed = stage.Placed(FullStage::kPlaced);  // the last placed, among many
+  const Vec2 screen = ScreenPointOf(*placed);
+  const Vec2 world = Camera::Main()->ScreenToWorldPoint({screen.x, screen.y, InMainManager::DISTANCE}).XY();
+  int colliders = 0;
+  for (auto _ : state) {
+    const RaycastHit2D hit = Physics2D::RaycastPoint(world);
+    benchmark::DoNotOptimize(hit.collider);
+  }
+  colliders = static_cast<int>(GameObject::FindObjectsOfType<BoxCollider2D>().size());
+  state.counters["colliders"] = colliders;
+  state.counters["hits_at_point"] = static_cast<double>(Physics2D::OverlapPointAll(world).size());
+}
+BENCHMARK(BM_TapRayCast)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One scale edit stored through the data store, with 99 full slots. Each
+// iteration also runs the reference untimed right after it, so both are
+// sampled under the same disk: pugixml's own save of the same document to
+// memory plus an atomic write of those bytes.
+void BM_EditSave(benchmark::State& state) {
+  FullStage stage(99, "stage-save");
+  if (!stage.Ready(state)) return;
+  const std::filesystem::path reference = stage.PomletData().parent_path() / "Reference.xml";
+  std::vector<double> edits, references;
+  size_t bytes = 0;
+  float scale = 1;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    scale = scale > 1.5f ? 0.7f : scale + 0.01f;
+    const auto start = Clock::now();
+    if (!stage.Store().SetOneMAINGROUPTrByTrSeq(0, 1, "scale", scale)) state.SkipWithError("the save failed");
+    const double edit = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(edit);
+    edits.push_back(edit);
+
+    const auto referenceStart = Clock::now();
+    std::ostringstream out;
+    stage.Store().data.save(out, "\t");
+    const std::string text = out.str();
+    AtomicFile::Write(reference, text);
+    references.push_back(std::chrono::duration<double>(Clock::now() - referenceStart).count());
+    bytes = text.size();
+  }
+  const double editMedian = Median(edits), referenceMedian = Median(references);
+  state.counters["file_kb"] = static_cast<double>(bytes) / 1024.0;
+  state.counters["edit_median_ms"] = editMedian * 1e3;
+  state.counters["reference_median_ms"] = referenceMedian * 1e3;
+  state.counters["ratio_to_reference"] = referenceMedian > 0 ? editMedian / referenceMedian : 0;
+}
+BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
