@@ -7,6 +7,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Settings.h"
+#include "game/CloudView.h"
 #include "game/LocalizeView.h"
 #include "game/TutorialView.h"
 #include "game/WebLink.h"
@@ -119,7 +120,8 @@ void SettingView::OnTutorialButtonClick() {
 void SettingView::OnCloudSaveButtonClick() { OpenCloud(true); }
 void SettingView::OnCloudLoadButtonClick() { OpenCloud(false); }
 
-void SettingView::OpenCloud(bool) {
+void SettingView::OpenCloud(bool save) {
+  if (CloudView::Open(save)) return;
   if (AlertView* alert = alertView.Get()) alert->CheckAlert(Localization::Get(kCloudUnavailable), std::nullopt);
 }
 

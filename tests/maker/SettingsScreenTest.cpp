@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
+#include "game/CloudView.h"
 #include "game/TutorialImgUI.h"
 #include "game/TutorialView.h"
 #include "ui/AlertView.h"
@@ -201,16 +202,21 @@ TEST_F(SettingsScreenTest, TheCouponSaysTheCodeIsNotValidAndItsButtonOnlyClosesT
   EXPECT_EQ(check->onClick.ListenerCount(), listenersAfterFirst) << "every OK added another listener";
 }
 
-TEST_F(SettingsScreenTest, RestoreAndPurchaseRecordAreHiddenAndCloudSaveSaysItIsNotAvailable) {
+TEST_F(SettingsScreenTest, RestoreAndPurchaseRecordAreHiddenAndTheCloudButtonsOpenTheCloudPanel) {
   EXPECT_FALSE(Shown("Canvas/SettingView/Window/Buttons/RestorePurchase"));
   EXPECT_FALSE(Shown("Canvas/SettingView/Window/Buttons/PurchaseRecord"));
-  for (const char* button : {"Window/Buttons/SaveCloud", "Window/Buttons/LoadCloud"}) {
-    Tap(button);
-    AlertView* alert = SettingsAlert();
-    ASSERT_TRUE(alert->IsOpen()) << button;
-    EXPECT_EQ(alert->thisText->text, "Cloud save is not available right now.");
-    alert->OnCheckButtonClick();
-    world.Frames(30);
+  struct Case {
+    const char* button;
+    ViewState state;
+  };
+  for (const Case& c : {Case{"Window/Buttons/SaveCloud", ViewState::CloudSave},
+                        Case{"Window/Buttons/LoadCloud", ViewState::CloudLoad}}) {
+    Tap(c.button);
+    auto* cloud = GameObject::FindObjectOfType<CloudView>();
+    ASSERT_NE(cloud, nullptr) << c.button;
+    EXPECT_TRUE(cloud->goCloudPanel->ActiveInHierarchy()) << c.button;
+    EXPECT_EQ(cloud->viewState, c.state) << c.button;
+    cloud->goCloudPanel->SetActive(false);
   }
 }
 
