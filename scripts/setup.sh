@@ -20,6 +20,10 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   # the cloud tests' S3-compatible server and OpenID provider (npm)
   nodejs
+  # push messages over MQTT, and the tests' own broker
+  libmosquitto-dev mosquitto
+  # opening web pages (terms, more games) in the desktop's browser
+  xdg-utils
 )
 
 missing=()

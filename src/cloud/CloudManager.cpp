@@ -4,6 +4,7 @@
 #include "cloud/CloudStoreSettings.h"
 #include "cloud/SaveFileReplacer.h"
 #include "cloud/SignInSettings.h"
+#include "services/MqttMessagingService.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
 #include "engine/base/Localization.h"
@@ -25,6 +26,11 @@ namespace {
 std::shared_ptr<SignInProvider>& ProviderSlot() {
   static std::shared_ptr<SignInProvider> provider;
   return provider;
+}
+
+std::shared_ptr<MessagingService>& MessagingSlot() {
+  static std::shared_ptr<MessagingService> service;
+  return service;
 }
 
 std::shared_ptr<ObjectStore>& StoreSlot() {
@@ -67,6 +73,15 @@ void CloudManager::SetSignInProvider(std::shared_ptr<SignInProvider> provider) {
   ProviderSlot() = std::move(provider);
 }
 
+void CloudManager::SetMessagingService(std::shared_ptr<MessagingService> service) {
+  MessagingSlot() = std::move(service);
+}
+
+std::shared_ptr<MessagingService> CloudManager::Messaging() {
+  if (!MessagingSlot()) MessagingSlot() = std::make_shared<MqttMessagingService>(MqttBroker::FromSettings());
+  return MessagingSlot();
+}
+
 std::shared_ptr<SignInProvider> CloudManager::Provider() {
   if (!ProviderSlot()) ProviderSlot() = SignInSettings::Make();
   return ProviderSlot();
@@ -78,9 +93,11 @@ void CloudManager::Awake() {
   owner_ = true;
   provider_ = Provider();
   store_ = Store();
+  push_ = std::make_unique<PushSubscription>(Messaging());
 }
 
 void CloudManager::OnDestroy() {
+  push_.reset();
   if (owner_ && Instance == this) Instance = nullptr;
 }
 
@@ -95,6 +112,7 @@ void CloudManager::Update() {
   if (!owner_) return;
   if (!serviceCheckDone_ && signals_->dependencies.Ready()) FinishServiceCheck(signals_->dependencies.value);
   if (signals_->authStateDirty.exchange(false)) AuthStateChanged();
+  if (push_) push_->Update();
 }
 
 void CloudManager::FinishServiceCheck(DependencyStatus status) {
@@ -229,7 +247,7 @@ Routine CloudManager::CoUserDelete() {
 void CloudManager::SubscribeMessage(bool on) {
   Log::Info(std::string("Nomal 구독 상태") + (on ? "True" : "False"));
   if (!user) return;
-  Log::Warning("Push messaging is not connected in this build; the subscription is unchanged");
+  if (push_) push_->Request(on, user->userId);
 }
 
 }  // namespace meow

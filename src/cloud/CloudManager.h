@@ -10,9 +10,11 @@
 #include "cloud/CloudOutcome.h"
 #include "cloud/CloudTransfer.h"
 #include "cloud/PendingResult.h"
+#include "cloud/PushSubscription.h"
 #include "cloud/SignInTask.h"
 #include "engine/core/Behaviour.h"
 #include "services/ObjectStore.h"
+#include "services/MessagingService.h"
 #include "services/SignInProvider.h"
 
 namespace meow {
@@ -33,6 +35,10 @@ class CloudManager : public Behaviour {
   static std::shared_ptr<SignInProvider> Provider();
   // The file store used by managers started from now on; the default comes
   // from the settings (CloudStoreSettings).
+  // The push messaging used by managers started from now on; the default
+  // is the MQTT broker of the settings (none when unset).
+  static void SetMessagingService(std::shared_ptr<MessagingService> service);
+  static std::shared_ptr<MessagingService> Messaging();
   static void SetObjectStore(std::shared_ptr<ObjectStore> store);
   static std::shared_ptr<ObjectStore> Store();
 
@@ -91,6 +97,7 @@ class CloudManager : public Behaviour {
 
   std::shared_ptr<SignInProvider> provider_;
   std::shared_ptr<ObjectStore> store_;
+  std::unique_ptr<PushSubscription> push_;
   std::shared_ptr<Signals> signals_ = std::make_shared<Signals>();
   bool serviceCheckDone_ = false;
   bool canStart_ = false;
