@@ -108,6 +108,8 @@ class StringInfo {
   static constexpr std::string_view CloudSaveText = "Setting.Cloud.SaveQ";
   static constexpr std::string_view CloudLoadText = "Setting.Cloud.LoadQ";
   static constexpr std::string_view CloudMsg = "Setting.Cloud.AllRemoved";
+  static constexpr std::string_view CloudConnect = "Setting.Cloud.Connect";
+  static constexpr std::string_view CloudSignInUnavailable = "Setting.Cloud.SignInUnavailable";
   static constexpr std::string_view LoginCanceled = "Texts.GoogleCanceled";
   static constexpr std::string_view LoginFaulted = "Texts.GoogleFailed";
   // Collections

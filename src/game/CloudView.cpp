@@ -43,6 +43,7 @@ void CloudView::PopupCloudView(bool isSave) {
   if (Text* info = infoText.Get()) {
     info->text = Localization::Get(isSave ? StringInfo::CloudSaveText : StringInfo::CloudLoadText);
   }
+  if (Text* label = connectButtonText.Get()) label->text = Localization::Get(StringInfo::CloudConnect);
   RefreshConnectState();
 }
 
@@ -79,7 +80,7 @@ Routine CloudView::CoConnectWait(std::shared_ptr<SignInTask> task) {
       ShowAlert(StringInfo::LoginFaulted);
       break;
     case SignInStatus::Unavailable:
-      ShowAlert("Setting.Cloud.SignInUnavailable");
+      ShowAlert(StringInfo::CloudSignInUnavailable);
       break;
   }
 }

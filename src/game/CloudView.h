@@ -35,6 +35,7 @@ class CloudView : public Behaviour {
   Ref<Button> okButton;
   Ref<Text> infoText;
   Ref<Text> isConnectText;
+  Ref<Text> connectButtonText;  // the connect control's label
   ViewState viewState = ViewState::CloudSave;
 
   void PopupCloudView(bool isSave);

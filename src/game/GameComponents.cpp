@@ -256,6 +256,7 @@ void RegisterGameComponents() {
       .Field("okButton", fields::Ref(&CloudView::okButton))
       .Field("infoText", fields::Ref(&CloudView::infoText))
       .Field("isConnectText", fields::Ref(&CloudView::isConnectText))
+      .Field("connectButtonText", fields::Ref(&CloudView::connectButtonText))
       .Method("OnGoogleConnectClick", &CloudView::OnGoogleConnectClick)
       .Method("OnCloudSLButtonClick", &CloudView::OnCloudSLButtonClick)
       .Method("Dismiss", &CloudView::Dismiss);

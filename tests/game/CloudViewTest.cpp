@@ -83,6 +83,7 @@ TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
   EXPECT_EQ(view->isConnectText->text, "ON");
   EXPECT_TRUE(view->okButton->interactable);
   EXPECT_EQ(view->infoText->text, "Setting.Cloud.SaveQ");
+  EXPECT_EQ(view->connectButtonText->text, "Setting.Cloud.Connect");
   view->OnCloudSLButtonClick();
   Frames(120);
   EXPECT_EQ(AlertText(*view), "Setting.Cloud.Saved");
