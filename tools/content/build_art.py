@@ -19,6 +19,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sprite_pages  # noqa: E402
+
 ICON = 128
 WINDOW = (180, 400, 720, 1000)  # part of the 1080 x 1920 frame where parts are drawn
 PAGE_W, PAGE_H = 4096, 2048
@@ -321,8 +324,11 @@ def main():
     remove_stale(os.path.join(args.out, "Resources/Sprites"), b.produced | set(b.new_cache))
     if b.errors:
         sys.exit("content build failed:\n  " + "\n  ".join(b.errors))
+    b.png_size = png_size
+    stage_pages, stage_sprites = sprite_pages.build(b, args.out)
     print(f"content: {len(parts)} part sprites, {len(rendered)} item/UI sprites, "
-          f"{sum(len(p) for p in pages)} UI atlas sprites on {len(pages)} pages")
+          f"{sum(len(p) for p in pages)} UI atlas sprites on {len(pages)} pages, "
+          f"{stage_sprites} stage sprites on {stage_pages} pages")
     if args.stamp:
         with open(args.stamp, "w") as f:
             f.write("ok\n")

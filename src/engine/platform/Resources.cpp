@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Paths.h"
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/PngCodec.h"
+#include "engine/platform/SpritePages.h"
 
 namespace meow {
 namespace {
@@ -16,11 +18,23 @@ struct Caches {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
   std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> atlases;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  std::optional<SpritePages> pages;  // read on the first sprite load
+  std::filesystem::path pagesRoot;
 };
+
 
 Caches& Cache() {
   static Caches caches;
   return caches;
+}
+
+SpritePages& Pages() {
+  Caches& c = Cache();
+  if (!c.pages || c.pagesRoot != Resources::Root()) {
+    c.pagesRoot = Resources::Root();
+    c.pages = SpritePages::Load(c.pagesRoot);
+  }
+  return *c.pages;
 }
 
 bool SafePath(std::string_view path) {
@@ -81,6 +95,11 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
+  if (!SafePath(path)) return nullptr;
+  if (auto onPage = Pages().Find(path, NameOf(path))) {
+    cache.emplace(std::string(path), onPage);
+    return onPage;
+  }
   auto texture = LoadTexture(path);
   if (!texture) return nullptr;
   auto sprite = std::make_shared<Sprite>(texture->Name(), texture,
@@ -161,6 +180,7 @@ void Resources::Clear() {
   c.atlases.clear();
   c.clips.clear();
   c.textures.clear();
+  c.pages.reset();
 }
 
 }  // namespace meow

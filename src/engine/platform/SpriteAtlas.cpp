@@ -3,11 +3,10 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <future>
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/platform/PngCodec.h"
+#include "engine/platform/PageTexture.h"
 
 namespace meow {
 
@@ -31,21 +30,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& atla
     Log::Error("Atlas " + atlasXml.string() + ": missing or unsafe page image");
     return nullptr;
   }
-  const std::filesystem::path pagePath = atlasXml.parent_path() / image;
-  const auto size = PngCodec::ReadSize(pagePath);
-  if (!size) {
+  // The page decodes on its own thread while the caller goes on.
+  auto texture = PageTexture::Load(atlasXml.parent_path() / image, name);
+  if (!texture) {
     Log::Error("Atlas " + atlasXml.string() + ": cannot read page " + image);
     return nullptr;
   }
-  // The page decodes on its own thread while the caller goes on; the first
-  // draw of one of its sprites waits for it.
-  auto pixels = std::async(std::launch::async, [pagePath, size] {
-    auto page = PngCodec::ReadFile(pagePath);
-    if (page && page->width == size->first && page->height == size->second) return std::move(page->pixels);
-    Log::Error("Atlas page " + pagePath.string() + " cannot be decoded; its sprites draw nothing");
-    return std::vector<uint8_t>{};
-  });
-  auto texture = std::make_shared<Texture>(name, size->first, size->second, std::move(pixels));
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (pugi::xml_node node : root.children("Sprite")) {
     const std::string spriteName = node.attribute("name").as_string();
