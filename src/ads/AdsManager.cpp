@@ -185,9 +185,14 @@ void AdsManager::WatchVideoWithGetItem(Callback onResult) {
 }
 
 void AdsManager::WatchVideoWithAttendDouble(Callback onResult) {
-  flags_->isCompleteAttendDoubleAd = true;
-  completeFrame_[1] = Time::FrameCount();
-  callback = std::move(onResult);
+  // The doubled attendance reward is paid for by a watched advert.
+  if (attendDoubleAd && attendDoubleAd->IsLoaded()) {
+    callback = std::move(onResult);
+    attendDoubleAd->Show();
+    return;
+  }
+  if (onResult) onResult(AdsCallbackState::Loading);
+  LoadSlot(Slot::AttendDouble);
 }
 
 void AdsManager::WatchVideoWithRoulette(Callback onResult) {

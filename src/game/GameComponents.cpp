@@ -19,6 +19,8 @@
 #include "game/CoinImgUI.h"
 #include "game/CoinTween.h"
 #include "game/CoinUpEffect.h"
+#include "game/FortuneWheelButtonUI.h"
+#include "game/FortuneWheelView.h"
 #include "game/GoADView.h"
 #include "game/InGameManager.h"
 #include "game/InLoadingManager.h"
@@ -33,9 +35,11 @@
 #include "game/PushMsgView.h"
 #include "game/SettingView.h"
 #include "game/StoreBundleButtonUI.h"
+#include "game/SpinButton.h"
 #include "game/StoreView.h"
 #include "game/TutorialImgUI.h"
 #include "game/TutorialView.h"
+#include "game/WheelController.h"
 #include "ui/AlertView.h"
 
 namespace meow {
@@ -162,6 +166,62 @@ void RegisterSettingComponents() {
       .Method("OnClick", &MoreGameContent::OnClick);
 }
 
+std::vector<int> Numbers(const FieldValue& value) {
+  std::vector<int> numbers;
+  for (const std::string& word : Words(value, ' ')) numbers.push_back(FieldValue(word, value.Context()).Int());
+  return numbers;
+}
+
+// Sectors as "coins:bigWin:label" words.
+std::vector<Sector> Sectors(const FieldValue& value) {
+  std::vector<Sector> sectors;
+  for (const std::string& word : Words(value, ' ')) {
+    std::istringstream parts(word);
+    std::string coins, bigWin, label;
+    std::getline(parts, coins, ':');
+    std::getline(parts, bigWin, ':');
+    std::getline(parts, label);
+    sectors.push_back({FieldValue(coins, value.Context()).Int(), bigWin == "True", label});
+  }
+  return sectors;
+}
+
+void RegisterWheelComponents() {
+  ComponentType<FortuneWheelButtonUI>("FortuneWheelButtonUI")
+      .Field("coolDownImage", fields::Ref(&FortuneWheelButtonUI::coolDownImage))
+      .Field("FortuneWheelPanel", fields::Ref(&FortuneWheelButtonUI::FortuneWheelPanel))
+      .Field("secontText", fields::Ref(&FortuneWheelButtonUI::secontText))
+      .Method("OnFortuneWheelClick", &FortuneWheelButtonUI::OnFortuneWheelClick);
+  ComponentType<FortuneWheelView>("FortuneWheelView")
+      .Field("goFortuneWheelPanel", fields::Ref(&FortuneWheelView::goFortuneWheelPanel))
+      .Field("wheelController", fields::Ref(&FortuneWheelView::wheelController))
+      .Field("sectorItemObj", fields::RefList(&FortuneWheelView::sectorItemObj))
+      .Field("sectorFailureObj", fields::RefList(&FortuneWheelView::sectorFailureObj))
+      .Field("spinButton", fields::Ref(&FortuneWheelView::spinButton))
+      .Field("coolDownImg", fields::Ref(&FortuneWheelView::coolDownImg))
+      .Field("coolDownText", fields::Ref(&FortuneWheelView::coolDownText))
+      .Field("fortunewheelButtonUI", fields::Ref(&FortuneWheelView::fortunewheelButtonUI))
+      .Field("itemGetPopup", fields::Ref(&FortuneWheelView::itemGetPopup))
+      .Field("alertView", fields::Ref(&FortuneWheelView::alertView))
+      .Field("sAlertView", fields::Ref(&FortuneWheelView::sAlertView))
+      .Field("wheelWindow", fields::Ref(&FortuneWheelView::wheelWindow))
+      .Field("adVal", fields::Int(&FortuneWheelView::adVal))
+      .Method("DisMiss", &FortuneWheelView::DisMiss);
+  ComponentType<WheelController>("WheelController")
+      .Field("fortuneWheelView", fields::Ref(&WheelController::fortuneWheelView))
+      .Field("reel", fields::Ref(&WheelController::reel))
+      .Field("percentage", [](WheelController& w, const FieldValue& v) { w.percentage = Numbers(v); })
+      .Field("sailerPercentage", [](WheelController& w, const FieldValue& v) { w.sailerPercentage = Numbers(v); })
+      .Field("sectors", [](WheelController& w, const FieldValue& v) { w.sectors = Sectors(v); })
+      .Field("spinSeconds", fields::Float(&WheelController::spinSeconds))
+      .Field("debug", fields::Bool(&WheelController::debug));
+  ComponentType<SpinButton>("SpinButton")
+      .Field("fortuneWheelView", fields::Ref(&SpinButton::fortuneWheelView))
+      .Field("wheelController", fields::Ref(&SpinButton::wheelController))
+      .Field("image", fields::Ref(&SpinButton::image))
+      .Method("OnSpinClick", &SpinButton::OnSpinClick);
+}
+
 void RegisterRewardComponents() {
   ComponentType<ItemGetPopupUI>("ItemGetPopupUI")
       .Field("textObj", fields::Ref(&ItemGetPopupUI::textObj))
@@ -237,6 +297,7 @@ void RegisterGameComponents() {
   ComponentType<InLoadingManager>("InLoadingManager").Method("SetStart", &InLoadingManager::SetStart);
   ComponentType<AdsManager>("AdsManager");
   RegisterRewardComponents();
+  RegisterWheelComponents();
   ComponentType<CoinImgUI>("CoinImgUI");
   ComponentType<CoinTween>("CoinTween")
       .Field("coin", fields::String(&CoinTween::coin))

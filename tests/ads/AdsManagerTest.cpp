@@ -161,19 +161,40 @@ TEST_F(AdsManagerTest, TwoRewardsInOneFrameAreDeliveredOnTwoFrames) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(AdsManagerTest, RouletteAndAttendDoubleRewardOnTheNextFrameWithoutAnAdvert) {
-  for (bool roulette : {true, false}) {
-    results.clear();
-    if (roulette) {
-      ads->WatchVideoWithRoulette(Record());
-    } else {
-      ads->WatchVideoWithAttendDouble(Record());
-    }
-    EXPECT_TRUE(results.empty());
-    Frames(1);
-    EXPECT_EQ(results, std::vector<AdsCallbackState>{AdsCallbackState::Success});
-  }
+TEST_F(AdsManagerTest, RouletteRewardsOnTheNextFrameWithoutAnAdvert) {
+  ads->WatchVideoWithRoulette(Record());
+  EXPECT_TRUE(results.empty());
+  Frames(1);
+  EXPECT_EQ(results, std::vector<AdsCallbackState>{AdsCallbackState::Success});
   EXPECT_EQ(provider->CreatedCount(), 0);
+}
+
+TEST_F(AdsManagerTest, AttendDoublePaysOnlyForAWatchedAdvert) {
+  ads->WatchVideoWithAttendDouble(Record());
+  EXPECT_EQ(results, std::vector<AdsCallbackState>{AdsCallbackState::Loading});
+  ScriptedAdUnit* unit = provider->Newest(AdFormat::Rewarded);
+  ASSERT_NE(unit, nullptr);
+  unit->FinishLoad();
+  Frames(1);
+  // Closed before the reward: nothing.
+  results.clear();
+  ads->WatchVideoWithAttendDouble(Record());
+  EXPECT_EQ(unit->ShowCount(), 1);
+  unit->Open();
+  unit->Close();
+  Frames(3);
+  EXPECT_TRUE(results.empty());
+  // Watched to the end: Success.
+  ScriptedAdUnit* again = provider->Newest(AdFormat::Rewarded);
+  ASSERT_NE(again, nullptr);
+  if (!again->IsLoaded()) again->FinishLoad();
+  Frames(1);
+  ads->WatchVideoWithAttendDouble(Record());
+  again->Open();
+  again->EarnReward();
+  again->Close();
+  Frames(3);
+  EXPECT_EQ(results, std::vector<AdsCallbackState>{AdsCallbackState::Success});
 }
 
 TEST_F(AdsManagerTest, AppStartInterstitialShowsOnceWhenItHasLoaded) {
