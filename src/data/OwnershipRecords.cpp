@@ -14,8 +14,8 @@ bool OwnershipRecords::AddUserHaveItem(std::string_view seqName, std::string_vie
     Log::Error("XMLManager: the owned-items file is not loaded");
     return false;
   }
-  if (!TableName::IsKnown(seqName)) {
-    Log::Error("XMLManager: refused to record an item of the unknown table \"" + std::string(seqName) + "\"");
+  if (!TableName::IsValid(seqName)) {
+    Log::Error("XMLManager: refused to record an item of the table \"" + std::string(seqName) + "\"");
     return false;
   }
   const std::string name(seqName);

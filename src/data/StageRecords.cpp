@@ -135,11 +135,12 @@ bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey
 }
 
 bool StageRecords::RemoveOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq) {
-  pugi::xml_node tr = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq);
-  if (tr) {
-    if (XmlValue::ParseInt(groupSeq.Text()) == 5) RemoveOneMAIN_GROUP_Bubble(5, tr.attribute("used_seq").value(), trSeq);
-    tr.parent().remove_child(tr);
+  if (XmlValue::ParseInt(groupSeq.Text()) == 5) {
+    const std::string usedSeq = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq).attribute("used_seq").value();
+    if (!usedSeq.empty() && !RemoveOneMAIN_GROUP_Bubble(5, usedSeq, trSeq)) return false;
   }
+  // Looked up again: a save renews the document's nodes.
+  if (pugi::xml_node tr = SelectOneMAINGTOUPTrByTrSeq(groupSeq, trSeq)) tr.parent().remove_child(tr);
   return SaveData();
 }
 

@@ -4,8 +4,11 @@
 
 namespace meow {
 
-bool TableName::IsKnown(std::string_view name) {
-  return std::find(Known.begin(), Known.end(), name) != Known.end();
+bool TableName::IsValid(std::string_view name) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || !letter(name.front())) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c) || c == '_'; });
 }
 
 std::optional<int> TableName::FriendTypeOf(std::string_view name) {

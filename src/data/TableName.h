@@ -26,11 +26,9 @@ class TableName {
   static constexpr std::string_view Piece2 = "item_seq_piece2";
   static constexpr std::string_view Piece3 = "item_seq_piece3";
 
-  // Every name an item record may carry; only these are put into queries.
-  static constexpr std::array<std::string_view, 14> Known = {Item,  BG,      Object1, Object2, Animal,
-                                                             Bubble, Text,   Order,   ObjType, Eyes,
-                                                             Hair,  Piece1, Piece2,  Piece3};
-  static bool IsKnown(std::string_view name);
+  // Whether `name` may be an item record's table name and go into a query:
+  // a letter, then letters, digits and underscores.
+  static bool IsValid(std::string_view name);
 
   // Table name of a placed-object kind 1-6, by FriendType number.
   static constexpr std::array<std::string_view, 7> ByFriendType = {"", BG, Object1, Object2, Animal, Bubble, Text};

@@ -119,7 +119,10 @@ bool WearRecords::SetMakedWEAR() {
       {table.footInitSeq, KindType::Foot, OrderType::Foot},
   };
   bool saved = true;
-  for (const Default& part : defaults) saved = CreateOnePartXML(group, kMaking, part.code, "") && saved;
+  for (const Default& part : defaults) {
+    // Each part is saved at once; after a failed save the group node is stale.
+    saved = saved && CreateOnePartXML(MainGroup(0), kMaking, part.code, "");
+  }
   for (const Default& part : defaults) {
     float x = 0, y = 0;
     auto pos = allPartPosDic.find(part.code);

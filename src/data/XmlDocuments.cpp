@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <stdexcept>
 #include <system_error>
 
 #include "data/TableName.h"
@@ -35,17 +36,19 @@ bool SameAsPackaged(std::string_view fileName, const std::string& path) {
   return packaged && AtomicFile::ReadAll(path) == packaged;
 }
 
-// Why the bytes are not a usable document, or empty when they are.
-std::string Problem(pugi::xml_document& doc, const std::optional<std::string>& bytes,
-                    const std::vector<const char*>& required) {
+// Loads the bytes into `doc`; why they are not a document, or empty when they are.
+std::string Problem(pugi::xml_document& doc, const std::optional<std::string>& bytes) {
   doc.reset();
   if (!bytes) return "the file cannot be read";
   const pugi::xml_parse_result result = doc.load_buffer(bytes->data(), bytes->size());
   if (!result) return std::string("not well-formed XML: ") + result.description();
-  for (const char* child : required) {
-    if (!doc.document_element().child(child)) return std::string("no \"") + child + "\" node";
-  }
+  if (!doc.document_element()) return "no document element";
   return {};
+}
+
+bool Loads(const std::string& bytes) {
+  pugi::xml_document doc;
+  return Problem(doc, bytes).empty();
 }
 
 bool IsName(std::string_view text) {
@@ -116,9 +119,20 @@ std::string XmlDocuments::SaveFileProblem(std::string_view fileName, std::string
   for (const FileInfo& file : Files()) {
     if (file.name != fileName || !file.userSave) continue;
     pugi::xml_document doc;
-    return Problem(doc, std::string(bytes), file.required);
+    std::string problem = Problem(doc, std::string(bytes));
+    for (const char* child : file.required) {
+      if (problem.empty() && !doc.document_element().child(child)) problem = std::string("no \"") + child + "\" node";
+    }
+    return problem;
   }
   return "not a save file";
+}
+
+const XmlDocuments::FileInfo& XmlDocuments::File(std::string_view name) {
+  for (const FileInfo& file : Files()) {
+    if (file.name == name) return file;
+  }
+  throw std::logic_error("no data file " + std::string(name));
 }
 
 fs::path XmlDocuments::DataFolder() { return Paths::PersistentDataPath() / "XML"; }
@@ -156,36 +170,43 @@ std::string XmlDocuments::GetPath(std::string_view fileName, bool isUserSaveFile
     CopyFile(fileName, path);
   } else if (!isUserSaveFile) {
     // A catalog that already holds the packaged bytes stays as it is: the same result without a write.
-    if (IsUserSave(fileName) || !SameAsPackaged(fileName, path)) RemoveFile(fileName, path);
+    if (File(fileName).userSave || !SameAsPackaged(fileName, path)) RemoveFile(fileName, path);
   }
   return path;
 }
 
-bool XmlDocuments::IsUserSave(std::string_view fileName) {
-  for (const FileInfo& file : Files()) {
-    if (file.name == fileName) return file.userSave;
+std::optional<std::string> XmlDocuments::LoadablePackaged(std::string_view fileName) {
+  stringBuilder.clear();
+  stringBuilder.append("xml/").append(fileName).append(".xml");
+  std::optional<std::string> bytes = PackagedData::Read(stringBuilder);
+  if (!bytes) {
+    Log::Error("XMLManager: the packaged " + std::string(fileName) + ".xml cannot be read");
+    return std::nullopt;
   }
-  return false;
+  if (!Loads(*bytes)) {
+    Log::Error("XMLManager: the packaged " + std::string(fileName) + ".xml cannot be loaded");
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 bool XmlDocuments::CopyFile(std::string_view fileName, const std::string& path) {
-  stringBuilder.clear();
-  stringBuilder.append("xml/").append(fileName).append(".xml");
-  const std::optional<std::string> bytes = PackagedData::Read(stringBuilder);
+  const std::optional<std::string> bytes = LoadablePackaged(fileName);
   if (!bytes) {
-    Log::Error("XMLManager: the packaged " + std::string(fileName) + ".xml cannot be read; nothing copied");
+    Log::Error("XMLManager: nothing copied to " + path);
     return false;
   }
   return AtomicFile::Write(path, *bytes);
 }
 
 bool XmlDocuments::RemoveFile(std::string_view fileName, const std::string& path) {
-  if (!ReadPackaged(fileName)) {
-    Log::Error("XMLManager: the packaged " + std::string(fileName) + ".xml cannot be read; " + path + " kept");
+  if (!LoadablePackaged(fileName)) {
+    Log::Error("XMLManager: " + path + " kept");
     return false;
   }
+  const bool userSave = File(fileName).userSave;
   std::error_code error;
-  if (IsUserSave(fileName)) {
+  if (userSave) {
     const fs::path folder = BackupFolder();
     fs::create_directories(folder, error);
     fs::rename(path, folder / fs::path(path).filename(), error);
@@ -224,17 +245,56 @@ bool XmlDocuments::LoadDocument(const FileInfo& file) {
   pugi::xml_document& doc = this->*file.doc;
   const std::string& path = this->*file.path;
   const std::optional<std::string> bytes = path.empty() ? std::nullopt : AtomicFile::ReadAll(path);
-  const std::string problem = Problem(doc, bytes, file.required);
-  if (problem.empty()) {
-    const fs::path lastGood = LastGoodFolder() / (std::string(file.name) + ".xml");
-    if (file.userSave && AtomicFile::ReadAll(lastGood) != bytes) {
-      std::error_code error;
-      fs::create_directories(LastGoodFolder(), error);
-      AtomicFile::Write(lastGood, *bytes);
-    }
-    return true;
+  const std::string problem = Problem(doc, bytes);
+  if (!problem.empty()) return Recover(file, problem);
+  if (file.userSave) {
+    savedCopies[file.name].committed = *bytes;
+    RefreshLastGood(file, *bytes);
   }
-  return Recover(file, problem);
+  AddMissingChildren(file);
+  return true;
+}
+
+// A readable file without a node the store relies on keeps its content and
+// gets the node, shaped like the packaged copy's (empty when that has none).
+void XmlDocuments::AddMissingChildren(const FileInfo& file) {
+  pugi::xml_node top = (this->*file.doc).document_element();
+  pugi::xml_document packaged;
+  bool packagedRead = false;
+  std::string added;
+  for (const char* child : file.required) {
+    if (top.child(child)) continue;
+    if (!packagedRead) {
+      packagedRead = true;
+      if (const std::optional<std::string> bytes = ReadPackaged(file.name)) Problem(packaged, bytes);
+    }
+    const pugi::xml_node model = packaged.document_element().child(child);
+    if (model) {
+      top.append_copy(model);
+    } else {
+      top.append_child(child);
+    }
+    added += std::string(added.empty() ? "" : ", ") + "\"" + child + "\"";
+  }
+  if (added.empty()) return;
+  Log::Warning("XMLManager: " + std::string(file.name) + ".xml had no " + added + " node; added as in the packaged copy");
+  if (file.userSave) SaveDocument(file);
+}
+
+// Writes `bytes` as the last good copy of a save file unless it already holds them.
+void XmlDocuments::RefreshLastGood(const FileInfo& file, const std::string& bytes) {
+  SavedCopies& copies = savedCopies[file.name];
+  const fs::path path = LastGoodFolder() / (std::string(file.name) + ".xml");
+  if (!copies.lastGood) copies.lastGood = AtomicFile::ReadAll(path);
+  if (copies.lastGood == bytes) return;
+  std::error_code error;
+  fs::create_directories(LastGoodFolder(), error);
+  if (!AtomicFile::Write(path, bytes)) {
+    Log::Warning("XMLManager: the last good copy of " + std::string(file.name) + ".xml was not refreshed");
+    copies.lastGood.reset();
+    return;
+  }
+  copies.lastGood = bytes;
 }
 
 bool XmlDocuments::Recover(const FileInfo& file, std::string_view reason) {
@@ -242,23 +302,29 @@ bool XmlDocuments::Recover(const FileInfo& file, std::string_view reason) {
   const std::string& path = this->*file.path;
   const std::string name(file.name);
   std::optional<std::string> bytes;
-  std::string source;
+  bool fromLastGood = false;
   if (file.userSave) {
     bytes = AtomicFile::ReadAll(LastGoodFolder() / (name + ".xml"));
-    if (bytes && Problem(doc, bytes, file.required).empty()) source = "the last good copy";
+    fromLastGood = bytes && Loads(*bytes);
+    if (!fromLastGood) bytes.reset();
   }
-  if (source.empty()) {
-    bytes = ReadPackaged(file.name);
-    if (bytes && Problem(doc, bytes, file.required).empty()) source = "the packaged copy";
-  }
-  if (source.empty()) {
+  if (!bytes) bytes = LoadablePackaged(file.name);
+  if (!bytes) {
     doc.reset();
     Log::Error("XMLManager: " + name + ".xml cannot be loaded (" + std::string(reason) +
                ") and no good copy is left");
     return false;
   }
-  Log::Error("XMLManager: " + name + ".xml cannot be loaded (" + std::string(reason) + "); restored from " + source);
-  recoveredFiles.push_back(name);
+  Problem(doc, bytes);
+  const std::string source = fromLastGood ? "the last good copy" : "the packaged copy";
+  if (!file.userSave) {
+    Log::Warning("XMLManager: " + name + ".xml cannot be loaded (" + std::string(reason) + "); copied again from " +
+                 source);
+  } else {
+    Log::Error("XMLManager: " + name + ".xml cannot be loaded (" + std::string(reason) + "); restored from " +
+               source);
+    recoveredFiles.push_back({name, fromLastGood});
+  }
   if (!path.empty()) {
     std::error_code error;
     if (file.userSave && fs::exists(path, error)) {
@@ -266,8 +332,9 @@ bool XmlDocuments::Recover(const FileInfo& file, std::string_view reason) {
       fs::create_directories(folder, error);
       fs::rename(path, folder / (name + ".damaged.xml"), error);
     }
-    AtomicFile::Write(path, *bytes);
+    if (AtomicFile::Write(path, *bytes) && file.userSave) savedCopies[file.name].committed = *bytes;
   }
+  AddMissingChildren(file);
   return true;
 }
 
@@ -316,8 +383,8 @@ pugi::xml_attribute XmlDocuments::AttributeOrAppend(pugi::xml_node node, const c
 
 pugi::xpath_node_set XmlDocuments::SelectBySeqName(pugi::xml_node parent, std::string_view element,
                                                    std::string_view seqName) {
-  if (!TableName::IsKnown(seqName)) {
-    Log::Error("XMLManager: refused lookup of unknown table name \"" + std::string(seqName) + "\"");
+  if (!TableName::IsValid(seqName)) {
+    Log::Error("XMLManager: refused lookup of the table name \"" + std::string(seqName) + "\"");
     return {};
   }
   if (!parent) return {};
@@ -326,22 +393,32 @@ pugi::xpath_node_set XmlDocuments::SelectBySeqName(pugi::xml_node parent, std::s
   return parent.select_nodes(stringBuilder.c_str());
 }
 
-bool XmlDocuments::SaveData() { return SaveDocument(data, gameDataPath, xmlFileName); }
-bool XmlDocuments::SaveUser() { return SaveDocument(user, userDataPath, xmlUserName); }
-bool XmlDocuments::SaveUserHave() { return SaveDocument(userHave, userHaveDataPath, xmlUserHaveName); }
+bool XmlDocuments::SaveData() { return SaveDocument(File(xmlFileName)); }
+bool XmlDocuments::SaveUser() { return SaveDocument(File(xmlUserName)); }
+bool XmlDocuments::SaveUserHave() { return SaveDocument(File(xmlUserHaveName)); }
 
-bool XmlDocuments::SaveDocument(const pugi::xml_document& doc, const std::string& path, std::string_view name) {
+bool XmlDocuments::SaveDocument(const FileInfo& file) {
+  pugi::xml_document& doc = this->*file.doc;
+  const std::string& path = this->*file.path;
+  const std::string name(file.name);
   if (path.empty()) {
-    Log::Error("XMLManager: " + std::string(name) + ".xml has no working path; not saved");
+    Log::Error("XMLManager: " + name + ".xml has no working path; not saved");
     return false;
   }
   saveBuffer.clear();
   StringWriter writer(saveBuffer);
   doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+  SavedCopies& copies = savedCopies[file.name];
   if (!AtomicFile::Write(path, saveBuffer)) {
-    Log::Error("XMLManager: saving " + std::string(name) + ".xml failed; the file keeps its previous content");
+    Log::Error("XMLManager: saving " + name + ".xml failed; the file keeps its previous content");
+    if (copies.committed) {
+      Problem(doc, copies.committed);
+      AllocateXmlNodeRoot();
+    }
     return false;
   }
+  if (copies.committed) RefreshLastGood(file, *copies.committed);
+  copies.committed = saveBuffer;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +60,16 @@ class XmlDocuments {
   pugi::xml_node positionRoot, partItemRoot, bgItemRoot, object1ItemRoot, object2ItemRoot, animalItemRoot,
       textItemRoot, bubbleItemRoot, orderButtonRoot, itemSeedRoot, storeItemRoot, collectionRoot, collections;
 
-  // Names of the files the last LoadXml had to restore (last good copy or
-  // packaged copy) because the working copy could not be loaded. The start-up
-  // flow tells the player when this is not empty.
-  std::vector<std::string> recoveredFiles;
+  // A save file the last LoadXml could not load and restored: from its last
+  // good copy, or from the packaged copy (the progress it held starts over;
+  // the damaged file is kept in the backup folder). The start-up flow tells
+  // the player. Catalogs are re-copied from the package without a word.
+  struct Recovery {
+    std::string name;
+    bool fromLastGood = false;
+    bool operator==(const Recovery&) const = default;
+  };
+  std::vector<Recovery> recoveredFiles;
   // Set when a document could not be loaded even from its packaged copy.
   bool loadFailed = false;
 
@@ -77,11 +85,11 @@ class XmlDocuments {
   // Working path of one file after applying the copy-and-keep rule.
   std::string GetPath(std::string_view fileName, bool isUserSaveFile);
   // Copies the packaged file to `path`; false (nothing written) when the
-  // packaged file cannot be read or the write fails.
+  // packaged file cannot be read, is not a loadable document, or the write fails.
   bool CopyFile(std::string_view fileName, const std::string& path);
   // Replaces the working copy by the packaged one. A save file is moved into
   // the backup folder first; a catalog copy is deleted. Nothing changes when
-  // the packaged copy cannot be read.
+  // the packaged copy cannot be read or loaded.
   bool RemoveFile(std::string_view fileName, const std::string& path);
 
   // Loads every document from its working copy, recovering damaged ones, and
@@ -100,7 +108,10 @@ class XmlDocuments {
   // not well-formed or without a node the game needs; empty when usable.
   static std::string SaveFileProblem(std::string_view fileName, std::string_view bytes);
 
-  // Atomic saves of the three save documents; false (logged) on failure.
+  // Atomic saves of the three save documents. On failure (logged, false)
+  // the document goes back to what its file holds and the cached nodes are
+  // looked up again, so every node taken before the save is stale. After a
+  // save the content it replaced becomes the last good copy.
   bool SaveData();
   bool SaveUser();
   bool SaveUserHave();
@@ -114,13 +125,22 @@ class XmlDocuments {
 
  private:
   struct FileInfo;
+  // What a save file holds on disk and what its last good copy holds.
+  struct SavedCopies {
+    std::optional<std::string> committed;
+    std::optional<std::string> lastGood;
+  };
   static const std::vector<FileInfo>& Files();
-  static bool IsUserSave(std::string_view fileName);
+  static const FileInfo& File(std::string_view name);
+  std::optional<std::string> LoadablePackaged(std::string_view fileName);
   bool LoadDocument(const FileInfo& file);
   bool Recover(const FileInfo& file, std::string_view reason);
-  bool SaveDocument(const pugi::xml_document& doc, const std::string& path, std::string_view name);
+  void AddMissingChildren(const FileInfo& file);
+  void RefreshLastGood(const FileInfo& file, const std::string& bytes);
+  bool SaveDocument(const FileInfo& file);
 
   std::filesystem::path backupFolder;
+  std::map<std::string_view, SavedCopies> savedCopies;
   std::string saveBuffer;  // reused by every save
 };
 

@@ -158,7 +158,8 @@ TEST_F(DataFilesTest, UnreadablePackagedCopyWritesNoEmptyFile) {
 }
 
 // Damaged working copies of saves: restored from the last good copy when one
-// exists, otherwise from the package; flagged for the start-up flow.
+// exists, otherwise from the package; flagged for the start-up flow with
+// where the content came from.
 TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
   struct Case {
     const char* what;
@@ -168,7 +169,7 @@ TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
   const Case cases[] = {
       {"empty", "", true},
       {"not well-formed", "<PomletData><MAIN>", true},
-      {"missing MAIN", "<PomletData><ALL_SLOT/></PomletData>", true},
+      {"garbage", "\x01\x02 not xml at all", true},
       {"empty, no last good copy", "", false},
   };
   for (const Case& c : cases) {
@@ -178,11 +179,8 @@ TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
     {
       DataStore store;
       ASSERT_TRUE(DataTestEnv::Start(store));
-      ASSERT_TRUE(store.SaveMainToSlotXML(3));  // progress the last good copy must not hold yet
-    }
-    {
-      DataStore store;  // this start keeps the slot in the last good copy
-      ASSERT_TRUE(DataTestEnv::Start(store));
+      ASSERT_TRUE(store.SaveMainToSlotXML(3));
+      ASSERT_TRUE(store.SaveMainToSlotXML(4));  // the last save: the last good copy holds the one before
     }
     if (!c.haveLastGood) fs::remove_all(env->Persistent() / "XML/LastGood");
     Edit("PomletData", c.content);
@@ -190,9 +188,10 @@ TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
     LogCapture log;
     DataStore store;
     ASSERT_TRUE(DataTestEnv::Start(store));
-    EXPECT_EQ(store.recoveredFiles, (std::vector<std::string>{"PomletData"}));
+    EXPECT_EQ(store.recoveredFiles, (std::vector<DataStore::Recovery>{{"PomletData", c.haveLastGood}}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PomletData.xml cannot be loaded"));
     EXPECT_EQ(store.isSelectSlot(3), c.haveLastGood);
+    EXPECT_FALSE(store.isSelectSlot(4));
     EXPECT_TRUE(store.nodeMAIN);
     const auto folders = BackupFolders();
     ASSERT_EQ(folders.size(), 1u);
@@ -201,7 +200,107 @@ TEST_F(DataFilesTest, DamagedSavesAreRecovered) {
     DataStore again;  // the working copy itself is good again
     ASSERT_TRUE(DataTestEnv::Start(again));
     EXPECT_TRUE(again.recoveredFiles.empty());
+    EXPECT_EQ(again.isSelectSlot(3), c.haveLastGood);
   }
+}
+
+// A readable save without a node the store relies on keeps what it holds and
+// gets the node back (shaped like the packaged copy's), on disk as well.
+TEST_F(DataFilesTest, AMissingChildNodeIsAddedAndTheRestKept) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* added;
+  };
+  const Case cases[] = {
+      {"User",
+       "<User><DateTime><DayCount day_count=\"12\"/></DateTime><Coins><HaveCoins coin_seq=\"0\" have=\"345\"/>"
+       "</Coins><Collections/></User>",
+       "HaveBundle"},
+      {"User", "<User><DateTime><DayCount day_count=\"12\"/></DateTime><HaveBundle/><Collections/></User>", "Coins"},
+      {"PomletData", "<PomletData><MAIN/></PomletData>", "ALL_SLOT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " without " + c.added);
+    Reset();
+    FirstStart();
+    Edit(c.file, c.content);
+
+    LogCapture log;
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    EXPECT_TRUE(store.recoveredFiles.empty());
+    EXPECT_TRUE(BackupFolders().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("had no \"") + c.added + "\" node"));
+    EXPECT_NE(Working(c.file).find(std::string("<") + c.added), std::string::npos);
+    if (std::string(c.file) == "User") {
+      EXPECT_EQ(store.LoadUserDayCount(), 12);
+      EXPECT_EQ(store.LoadUserCoins(0), std::string(c.added) == "Coins" ? 0 : 345);
+      EXPECT_TRUE(store.SaveStoreBundleOne(2));
+      EXPECT_EQ(store.LoadStoreBundleList(), std::vector<int>{2});
+    } else {
+      EXPECT_TRUE(store.SaveMainToSlotXML(1));
+      EXPECT_TRUE(store.isSelectSlot(1));
+    }
+  }
+}
+
+// Each successful save keeps the content it replaced as the last good copy,
+// so a damaged file loses at most its last save, even within one session.
+TEST_F(DataFilesTest, RecoveryLosesAtMostTheLastSave) {
+  FirstStart();
+  {
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(store.SaveUserCoinsAdd(0, 10));
+  }
+  Edit("User", "<User><Coins>");
+  DataStore store;
+  ASSERT_TRUE(DataTestEnv::Start(store));
+  EXPECT_EQ(store.recoveredFiles, (std::vector<DataStore::Recovery>{{"User", true}}));
+  EXPECT_EQ(store.LoadUserCoins(0), 40);
+}
+
+// A packaged catalog that does not load never replaces a working copy that
+// does; with no loadable copy at all the start cannot complete.
+TEST_F(DataFilesTest, AnUnloadablePackagedCatalogNeverReplacesAWorkingCopy) {
+  struct Case {
+    const char* what;
+    std::string packaged;
+  };
+  const Case cases[] = {{"empty", ""}, {"truncated", "<BGItemData><row item_seq=\"1\""}, {"garbage", "\xff\xfe??"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    FirstStart();
+    const std::string good = Working("BGItemData");
+    test::WriteText(env->Packaged("BGItemData"), c.packaged);
+    {
+      LogCapture log;
+      DataStore store;
+      ASSERT_TRUE(DataTestEnv::Start(store));
+      EXPECT_EQ(Working("BGItemData"), good);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "the packaged BGItemData.xml cannot be"));
+      EXPECT_TRUE(store.recoveredFiles.empty());
+    }
+    Edit("BGItemData", "<BGItemData><row");  // now the working copy is damaged too
+    DataStore store;
+    EXPECT_FALSE(DataTestEnv::Start(store));
+    EXPECT_TRUE(store.loadFailed);
+  }
+}
+
+// A damaged catalog working copy is copied again from the package without a
+// notice for the player.
+TEST_F(DataFilesTest, ADamagedCatalogIsCopiedAgainSilently) {
+  FirstStart();
+  DataStore store;
+  store.ReadIsNew();
+  store.GetAllPath();
+  Edit("AnimalItemData", "<AnimalItemData>");
+  ASSERT_TRUE(store.LoadXml());
+  EXPECT_TRUE(store.recoveredFiles.empty());
+  EXPECT_EQ(Working("AnimalItemData"), Packaged("AnimalItemData"));
 }
 
 TEST_F(DataFilesTest, LoadXmlReflectsReplacedSavesAndKeepsIndexes) {

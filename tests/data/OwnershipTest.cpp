@@ -107,15 +107,34 @@ TEST_F(OwnershipTest, RecordsAreSavedAndReadBackAfterARestart) {
   EXPECT_FALSE(reopened.IsUserHaveItem("bg_seq", "1"));
 }
 
-TEST_F(OwnershipTest, UnknownTableNamesNeverReachAQuery) {
-  LogCapture log;
-  EXPECT_FALSE(store.AddUserHaveItem("bad name", "1"));
-  EXPECT_FALSE(store.AddUserHaveItem("bg_seq' or '1'='1", "1"));
+// Any table name of letters, digits and underscores (a letter first) is an
+// owned record; anything else is refused before it reaches a query.
+TEST_F(OwnershipTest, TableNamesOutsideTheNamePatternNeverReachAQuery) {
+  struct Case {
+    const char* name;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"bg_seq", true},       {"coupon_seq", true},        {"Event2027_seq", true}, {"x", true},
+      {"", false},            {"1st_seq", false},          {"_seq", false},        {"bad name", false},
+      {"a-b", false},         {"bg_seq' or '1'='1", false}, {"x]|//*[1", false},   {"\xed\x95\x9c", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    EXPECT_EQ(store.AddUserHaveItem(c.name, "7"), c.accepted);
+    EXPECT_EQ(store.IsUserHaveItem(c.name, "7"), c.accepted);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "refused"), !c.accepted);
+  }
   EXPECT_EQ(store.SelectHAVE_ITEMBySeq_name("x' or '1'='1").size(), 0u);
   EXPECT_FALSE(store.IsCostOrderButton("x' or seq_name!='", "022"));
   ASSERT_TRUE(store.AddUserHaveItem("bg_seq", "1"));
   EXPECT_FALSE(store.CheckIsHave("bg_seq' or 'a'='a", "1"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown table name"));
+
+  DataTestEnv::MarkStarted();
+  DataStore reopened;
+  ASSERT_TRUE(DataTestEnv::Start(reopened));
+  EXPECT_TRUE(reopened.IsUserHaveItem("coupon_seq", "7"));
 }
 
 TEST_F(OwnershipTest, PurchaseFlags) {

@@ -24,38 +24,65 @@ class SaveFaultTest : public ::testing::Test {
   DataTestEnv env;
 };
 
-// A write that fails at any step is reported, and the file keeps a complete
-// document: the old one before the rename, the new one after it.
-TEST_F(SaveFaultTest, InjectedWriteFailuresAreReportedAndLeaveAWholeFile) {
+// A write that fails at any step before the rename is reported, the file
+// keeps its old document and memory goes back to it; a failing folder sync
+// after the rename leaves the new file, so that save counts as done.
+TEST_F(SaveFaultTest, InjectedWriteFailuresAreReportedAndMemoryMatchesTheFile) {
   const AtomicFile::Step steps[] = {AtomicFile::Step::CreateTemp, AtomicFile::Step::Write,
                                     AtomicFile::Step::SyncFile,   AtomicFile::Step::CloseFile,
                                     AtomicFile::Step::Rename,     AtomicFile::Step::SyncFolder};
   for (AtomicFile::Step step : steps) {
     SCOPED_TRACE(std::string(AtomicFile::StepName(step)));
     DataTestEnv own;
+    const bool landed = step == AtomicFile::Step::SyncFolder;
     {
       DataStore store;
       ASSERT_TRUE(DataTestEnv::Start(store));
       DataTestEnv::MarkStarted();
       AtomicFile::SetFaultInjector([step](AtomicFile::Step at) { return at == step; });
       LogCapture log;
-      EXPECT_FALSE(store.SaveUserCoinsAdd(0, 10));
-      EXPECT_FALSE(store.AddUserHaveItem("bg_seq", "2"));
-      EXPECT_FALSE(store.SaveMainToSlotXML(1));
-      EXPECT_TRUE(log.Contains(LogLevel::Error, "the file keeps its previous content"));
+      EXPECT_EQ(store.SaveUserCoinsAdd(0, 10), landed);
+      EXPECT_EQ(store.AddUserHaveItem("bg_seq", "2"), landed);
+      EXPECT_EQ(store.SaveMainToSlotXML(1), landed);
+      EXPECT_EQ(log.Contains(LogLevel::Error, "the file keeps its previous content"), !landed);
       AtomicFile::SetFaultInjector(nullptr);
+      // What the running game reads is what the files hold.
+      EXPECT_EQ(store.LoadUserCoins(0), landed ? 10 : 0);
+      EXPECT_EQ(store.IsUserHaveItem("bg_seq", "2"), landed);
+      EXPECT_EQ(store.isSelectSlot(1), landed);
+      // The store keeps working once the disk does.
+      EXPECT_TRUE(store.SaveUserCoinsAdd(0, 1));
     }
     DataStore reloaded;
     ASSERT_TRUE(DataTestEnv::Start(reloaded));
     EXPECT_TRUE(reloaded.recoveredFiles.empty());
-    const bool renamed = step == AtomicFile::Step::SyncFolder;
-    EXPECT_EQ(reloaded.LoadUserCoins(0), renamed ? 10 : 0);
-    EXPECT_EQ(reloaded.IsUserHaveItem("bg_seq", "2"), renamed);
-    EXPECT_EQ(reloaded.isSelectSlot(1), renamed);
+    EXPECT_EQ(reloaded.LoadUserCoins(0), landed ? 11 : 1);
+    EXPECT_EQ(reloaded.IsUserHaveItem("bg_seq", "2"), landed);
+    EXPECT_EQ(reloaded.isSelectSlot(1), landed);
     for (const auto& entry : fs::directory_iterator(own.Persistent() / "XML")) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
   }
+}
+
+// Operations that save more than once stop at the first failure and leave
+// memory as the file holds it (no stale node is used after a failed save).
+TEST_F(SaveFaultTest, MultiSaveOperationsStopAtTheFirstFailure) {
+  DataStore store;
+  ASSERT_TRUE(DataTestEnv::Start(store));
+  DataTestEnv::MarkStarted();
+  ASSERT_TRUE(store.CreateOneMAINGROUPTr(5, 3, 1, CharTr("", "", Vec3(1, 2, 0), 1, 4, false)));
+  ASSERT_TRUE(store.CreateOneBubbleMAIN(1, 3, "hello"));
+  ASSERT_TRUE(store.SaveMainToSlotXML(2));
+  AtomicFile::SetFaultInjector([](AtomicFile::Step at) { return at == AtomicFile::Step::Rename; });
+  EXPECT_FALSE(store.RemoveOneMAINGROUPTrByTrSeq(5, 3));
+  EXPECT_FALSE(store.SaveMainToSlotXML(2));
+  EXPECT_FALSE(store.SetMakedWEAR());
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_TRUE(store.IsOneMAINGROUPTrByTrSeq(5, 3));
+  ASSERT_TRUE(store.LoadOneMAIN_BUBBLE(1));
+  EXPECT_EQ(store.dicTmpBubble.size(), 1u);
+  EXPECT_TRUE(store.isSelectSlot(2));
 }
 
 // A process killed at random moments while it saves never leaves a broken

@@ -112,8 +112,9 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
   const int error = errno;
   if (folderFd >= 0) ::close(folderFd);
   if (!synced) {
-    Fail(Step::SyncFolder, path, error);
-    return false;
+    // The new file is in place; only its folder entry may not be on disk yet.
+    Log::Warning("AtomicFile: " + std::string(StepName(Step::SyncFolder)) + " failed for " + path.string() + ": " +
+                 std::strerror(error) + "; the new content is in place");
   }
   return true;
 }

@@ -20,8 +20,9 @@ class AtomicFile {
 
   AtomicFile() = delete;
 
-  // False and an error log on any failure. Before the rename the target is
-  // untouched; a failing folder sync after it leaves the complete new file.
+  // False and an error log on any failure before the rename, which leaves
+  // the target untouched. A failing folder sync after it leaves the complete
+  // new file: a warning, and true.
   // The folder must exist.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static std::optional<std::string> ReadAll(const std::filesystem::path& path);

@@ -62,13 +62,14 @@ TEST_P(AtomicFileFaultTest, FailedStepReportsErrorAndLeavesNoTornFile) {
   const AtomicFile::Step failing = GetParam();
   AtomicFile::SetFaultInjector([failing](AtomicFile::Step step) { return step == failing; });
   LogCapture log;
-  EXPECT_FALSE(AtomicFile::Write(target, newBytes));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, AtomicFile::StepName(failing)));
-
-  // Until the rename the old file stays; after it only the folder sync can
-  // fail, and the file is then the complete new one.
-  const std::string& expected = failing == AtomicFile::Step::SyncFolder ? newBytes : oldBytes;
-  EXPECT_EQ(AtomicFile::ReadAll(target), expected);
+  // Until the rename the old file stays and the write fails; after it only
+  // the folder sync can fail, the file is then the complete new one and the
+  // write counts as done, with a warning.
+  const bool landed = failing == AtomicFile::Step::SyncFolder;
+  EXPECT_EQ(AtomicFile::Write(target, newBytes), landed);
+  EXPECT_TRUE(log.Contains(landed ? LogLevel::Warning : LogLevel::Error, AtomicFile::StepName(failing)));
+  EXPECT_EQ(log.Contains(LogLevel::Error, ""), !landed);
+  EXPECT_EQ(AtomicFile::ReadAll(target), landed ? newBytes : oldBytes);
   EXPECT_EQ(FileCount(), 1u) << "temporary file left behind";
   // Only a file put in place counts as written.
   EXPECT_EQ(AtomicFile::WriteCount(target), failing == AtomicFile::Step::SyncFolder ? 2u : 1u);
