@@ -1,5 +1,7 @@
 #include "data/ProgressRecords.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "data/ParseItemSeq.h"
@@ -44,18 +46,18 @@ int ProgressRecords::LoadUserCoins(const SeqKey& coinSeq) {
   return have ? *XmlValue::ParseInt(have.value()) : 0;
 }
 
-bool ProgressRecords::SaveUserCoinsAdd(const SeqKey& coinSeq, int addCoins) {
+bool ProgressRecords::SaveUserCoins(const SeqKey& coinSeq, int64_t change) {
   pugi::xml_attribute have = CoinAttribute(coinSeq);
   if (!have) return false;
-  have.set_value(*XmlValue::ParseInt(have.value()) + addCoins);
+  const int64_t balance = std::clamp<int64_t>(*XmlValue::ParseInt(have.value()) + change, -kCoinCap, kCoinCap);
+  have.set_value(static_cast<int>(balance));
   return SaveUser();
 }
 
+bool ProgressRecords::SaveUserCoinsAdd(const SeqKey& coinSeq, int addCoins) { return SaveUserCoins(coinSeq, addCoins); }
+
 bool ProgressRecords::SaveUserCoinsReduce(const SeqKey& coinSeq, int subCoins) {
-  pugi::xml_attribute have = CoinAttribute(coinSeq);
-  if (!have) return false;
-  have.set_value(*XmlValue::ParseInt(have.value()) - subCoins);
-  return SaveUser();
+  return SaveUserCoins(coinSeq, -static_cast<int64_t>(subCoins));
 }
 
 std::string ProgressRecords::LoadUserDateTime(std::string_view dateTimeName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace meow {
 // user file before returning and report failure as false.
 class ProgressRecords : public OwnershipRecords {
  public:
+  // Balances stop at plus or minus this many coins.
+  static constexpr int kCoinCap = 999999999;
+
   // Failing reads log an error and return 0 / "" / false / empty.
   int LoadUserCoins(const SeqKey& coinSeq);
   bool SaveUserCoinsAdd(const SeqKey& coinSeq, int addCoins);
@@ -57,6 +61,7 @@ class ProgressRecords : public OwnershipRecords {
  private:
   pugi::xml_node AppendDefaultCollectionRecord(int collectionSeq);
   pugi::xml_attribute CoinAttribute(const SeqKey& coinSeq);
+  bool SaveUserCoins(const SeqKey& coinSeq, int64_t change);
   pugi::xml_attribute CollectionAttribute(const SeqKey& collectionSeq, const char* name);
   int BundleInt(const SeqKey& bundleSeq, const char* name);
 };

@@ -44,9 +44,10 @@ bool StageRecords::ReadTrList(pugi::xml_node list) {
     const auto order = XmlValue::ParseInt(tr.attribute("tr_order").value());
     const auto reversed = XmlValue::ParseBool(tr.attribute("is_reversed").value());
     if (!x || !y || !scale || !order || !reversed) {
-      Log::Error(std::string("XMLManager: transform record ") + tr.attribute("tr_seq").value() + " cannot be read");
-      listMAIN_ObjTr.clear();
-      return false;
+      // Left in the file and out of the list; the rest of the group still loads.
+      Log::Error(std::string("XMLManager: transform record ") + tr.attribute("tr_seq").value() +
+                 " cannot be read; skipped");
+      continue;
     }
     listMAIN_ObjTr.emplace_back(tr.attribute("tr_seq").value(), tr.attribute("used_seq").value(), Vec3(*x, *y, 0),
                                 *scale, *order, *reversed);

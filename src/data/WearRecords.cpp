@@ -66,8 +66,9 @@ bool WearRecords::LoadAllMAIN_WEAR() {
     const auto number = XmlValue::ParseInt(seq);
     std::vector<CharPartPtr> parts;
     if (!number || !ReadWearParts(wear, parts)) {
-      Log::Error("XMLManager: wear record \"" + std::string(seq) + "\" cannot be read");
-      return false;
+      // Left in the file and out of the list; the others still show.
+      Log::Error("XMLManager: wear record \"" + std::string(seq) + "\" cannot be read; skipped");
+      continue;
     }
     listAllMainWEAR[*number] = std::move(parts);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StartedStoreTest.h"
 #include "engine/base/LogCapture.h"
 
@@ -14,6 +16,34 @@ TEST_F(ProgressRecordsTest, CoinsHaveNoLowerBound) {
   ASSERT_TRUE(store.SaveUserCoinsReduce("0", 300));
   EXPECT_EQ(store.LoadUserCoins("0"), -50);
   EXPECT_EQ(Restart().LoadUserCoins(0), -50);
+}
+
+// Balances near the ends of the number range (an edited or restored file)
+// stop at the cap instead of wrapping round.
+TEST_F(ProgressRecordsTest, CoinsSaturateAtTheCap) {
+  constexpr int cap = ProgressRecords::kCoinCap;
+  constexpr int intMax = std::numeric_limits<int>::max();
+  constexpr int intMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* stored;
+    bool reduce;
+    int amount;
+    int expected;
+  };
+  const Case cases[] = {
+      {"999999990", false, 100, cap},      {"2147483647", false, 1, cap},
+      {"2147483647", false, intMax, cap},  {"-2147483648", false, -1, -cap},
+      {"5", false, intMin, -cap},          {"-999999999", true, intMax, -cap},
+      {"-2147483648", true, 1, -cap},      {"10", true, intMin, cap},
+      {"100", false, 23, 123},             {"100", true, 130, -30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + (c.reduce ? " - " : " + ") + std::to_string(c.amount));
+    store.SelectNode(store.nodeCoins, "HaveCoins", "coin_seq", 0).attribute("have").set_value(c.stored);
+    ASSERT_TRUE(c.reduce ? store.SaveUserCoinsReduce(0, c.amount) : store.SaveUserCoinsAdd(0, c.amount));
+    EXPECT_EQ(store.LoadUserCoins(0), c.expected);
+  }
+  EXPECT_EQ(Restart().LoadUserCoins(0), -30);
 }
 
 TEST_F(ProgressRecordsTest, MissingCoinEntryFailsWithoutWriting) {

@@ -67,6 +67,31 @@ TEST_F(StageRecordsTest, NonFiniteFloatsAreRefusedSoTheGroupStaysReadable) {
   EXPECT_EQ(restarted->listMAIN_ObjTr[0].scale, 1.25f);
 }
 
+// One transform record that cannot be read is left out with a log and kept
+// in the file; the rest of its group still loads.
+TEST_F(StageRecordsTest, ABadTransformRecordIsSkippedAndTheGroupLoads) {
+  struct Case {
+    const char* attribute;
+    const char* value;
+  };
+  const Case cases[] = {{"position_x", "left"}, {"scale", ""}, {"tr_order", "1.5"}, {"is_reversed", "maybe"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+    ASSERT_TRUE(store.RemoveAllMAINGROUPTr(3));
+    for (int tr = 0; tr < 3; ++tr) Place(3, tr, 7);
+    ASSERT_TRUE(store.SetOneMAINGROUPTrByTrSeq(3, 1, c.attribute, std::string_view(c.value)));
+    const std::string saved = test::ReadText(env.Working("PomletData"));
+
+    LogCapture log;
+    ASSERT_TRUE(Restart().LoadAllMAINGROUPTr(3));
+    std::vector<std::string> loaded;
+    for (const CharTr& tr : restarted->listMAIN_ObjTr) loaded.push_back(tr.trSeq);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"0", "2"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "transform record 1 cannot be read"));
+    EXPECT_EQ(test::ReadText(env.Working("PomletData")), saved);
+  }
+}
+
 TEST_F(StageRecordsTest, OneAttributeAtATime) {
   Place(4, 7, 1);
   ASSERT_TRUE(store.SetOneMAINGROUPTrByTrSeq(4, "7", "is_reversed", false));

@@ -117,6 +117,48 @@ TEST_F(WearRecordsTest, UnknownCodesMakeReadingFail) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "099099"));
 }
 
+// One character whose record cannot be read (a part code the catalog no
+// longer knows, a number that is not one) is left out with a log and kept in
+// the file; the characters after it are still listed.
+TEST_F(WearRecordsTest, ABadWearRecordIsSkippedAndTheRestListed) {
+  struct Case {
+    const char* what;
+    const char* badPart;
+    const char* badNumber;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"unknown part code", "099099", nullptr, "099099"},
+      {"wear number not a number", nullptr, "x1", "\"x1\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(store.SetMakedWEAR());
+    for (int i = 0; i < 3; ++i) NewCharacter({"022001"});
+    pugi::xml_node middle = store.SelectWear(store.SelectGroup(store.nodeMAIN, 0), 1);
+    if (c.badPart) middle.append_child("PART").append_attribute("item_seq").set_value(c.badPart);
+    if (c.badNumber) middle.attribute("wear_seq").set_value(c.badNumber);
+    ASSERT_TRUE(store.SaveData());
+    const std::string saved = test::ReadText(env.Working("PomletData"));
+
+    LogCapture log;
+    DataStore& reopened = Restart();
+    EXPECT_TRUE(reopened.LoadAllMAIN_WEAR());
+    std::vector<int> listed;
+    for (const auto& [number, parts] : reopened.listAllMainWEAR) listed.push_back(number);
+    EXPECT_EQ(listed, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+    EXPECT_EQ(test::ReadText(env.Working("PomletData")), saved);
+
+    for (int n : {0, 1, 2}) EXPECT_TRUE(store.RemoveOneMAIN_GROUP_WEAR(0, n));
+    if (c.badNumber) {
+      pugi::xml_node group = store.SelectGroup(store.nodeMAIN, 0);
+      group.remove_child(group.find_child_by_attribute("WEAR", "wear_seq", c.badNumber));
+      ASSERT_TRUE(store.SaveData());
+    }
+  }
+}
+
 TEST_F(WearRecordsTest, ChangesAreInTheFileAtOnce) {
   NewCharacter({"022001"});
   ASSERT_TRUE(store.SaveMAIN_WEARname("Mimi & <Co>", 0));
