@@ -1,6 +1,8 @@
 #include "data/DataStore.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "data/LayerTable.h"
 #include "data/PartTypeNames.h"
@@ -22,7 +24,21 @@ std::vector<int> SortedKeys(const FileOrderMap<V>& map) {
 
 }  // namespace
 
-void DataStore::ReadIsNew() { isNew = !Preferences::HasKey(StringInfo::preferenceKeyList[8]); }
+void DataStore::ReadIsNew() {
+  const std::string_view key = StringInfo::preferenceKeyList[8];
+  isNew = !Preferences::HasKey(key);
+  // Damaged preferences are not a new install: saves that exist stay.
+  const Preferences::LoadOutcome outcome = Preferences::LastLoad();
+  const bool prefsDamaged = outcome == Preferences::LoadOutcome::Damaged ||
+                            outcome == Preferences::LoadOutcome::RestoredFromLastGood;
+  std::error_code error;
+  if (isNew && prefsDamaged && std::filesystem::exists(DataFolder() / (std::string(xmlUserName) + ".xml"), error)) {
+    Log::Warning("XMLManager: the preferences lost \"" + std::string(key) + "\" but the saves exist; they are kept");
+    Preferences::SetInt(key, 1);
+    Preferences::Save();
+    isNew = false;
+  }
+}
 
 bool DataStore::ReadAllXmlStep(int step) {
   bool ok = true;

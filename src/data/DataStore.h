@@ -11,7 +11,8 @@ class DataStore : public StageRecords {
  public:
   static constexpr int kReadSteps = 5;
 
-  // isNew = the preference key "IsNew" is absent.
+  // isNew = the preference key "IsNew" is absent, unless the preferences were
+  // damaged while the saves exist (then the key is written back).
   void ReadIsNew();
   // One step (0 to kReadSteps - 1) of the read phase that builds the
   // catalog indexes; false (with an error log) stops the read phase.

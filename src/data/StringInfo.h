@@ -37,6 +37,13 @@ class StringInfo {
   static constexpr std::string_view No = "Texts.NO";
   static constexpr std::string_view Check = "Texts.OK";
   static constexpr std::string_view QuitGame = "Texts.Exit";
+  // Damaged or unwritable files
+  static constexpr std::string_view SaveFailed = "UI.SaveFailed";
+  static constexpr std::string_view SaveRestoredLastGood = "UI.SaveRestoredLastGood";
+  static constexpr std::string_view SaveStartedOver = "UI.SaveStartedOver";
+  static constexpr std::string_view SettingsRestored = "UI.SettingsRestored";
+  static constexpr std::string_view SettingsReset = "UI.SettingsReset";
+  static constexpr std::string_view GameFilesDamaged = "UI.GameFilesDamaged";
   // Rewards
   static constexpr std::string_view COIN = "Texts.Gold";
   static constexpr std::string_view ITEM = "Texts.Item";

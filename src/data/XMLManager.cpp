@@ -1,5 +1,6 @@
 #include "data/XMLManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
@@ -25,24 +26,29 @@ void XMLManager::OnDestroy() {
   if (Instance() == this) Registered() = nullptr;
 }
 
-void XMLManager::InitXml(std::function<void()> callback) {
+void XMLManager::InitXml(std::function<void()> callback, std::function<void()> onFailed) {
   ReadIsNew();
-  StartRoutine(CoInitXml(std::move(callback)));
+  StartRoutine(CoInitXml(std::move(callback), std::move(onFailed)));
 }
 
-Routine XMLManager::CoInitXml(std::function<void()> callback) {
+Routine XMLManager::CoInitXml(std::function<void()> callback, std::function<void()> onFailed) {
   GetAllPath();
   co_await NextFrame{};
-  LoadXml();
+  if (!LoadXml()) {
+    Log::Error("XMLManager: the game's data files cannot be loaded; the start stops here");
+    if (onFailed) onFailed();
+    co_return;
+  }
   co_await NextFrame{};
-  StartRoutine(CoReadAllXML(std::move(callback)));
+  StartRoutine(CoReadAllXML(std::move(callback), std::move(onFailed)));
 }
 
-Routine XMLManager::CoReadAllXML(std::function<void()> callback) {
+Routine XMLManager::CoReadAllXML(std::function<void()> callback, std::function<void()> onFailed) {
   readFailed = false;
   for (int step = 0; step < kReadSteps; ++step) {
     if (!ReadAllXmlStep(step)) {
       readFailed = true;
+      if (onFailed) onFailed();
       co_return;
     }
     if (step + 1 < kReadSteps) co_await NextFrame{};

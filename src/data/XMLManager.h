@@ -15,10 +15,11 @@ class XMLManager : public Behaviour, public DataStore {
 
   // Copies the files at once, then loads every document and builds the
   // indexes one step per frame; `callback` runs in the sixth frame after
-  // this call. A failed read phase sets `readFailed` and never calls back.
-  void InitXml(std::function<void()> callback);
-  Routine CoInitXml(std::function<void()> callback);
-  Routine CoReadAllXML(std::function<void()> callback);
+  // this call. A document that cannot be loaded (`loadFailed`) or a failed
+  // read phase (`readFailed`) never calls back and runs `onFailed` instead.
+  void InitXml(std::function<void()> callback, std::function<void()> onFailed = nullptr);
+  Routine CoInitXml(std::function<void()> callback, std::function<void()> onFailed);
+  Routine CoReadAllXML(std::function<void()> callback, std::function<void()> onFailed);
 
   bool readFailed = false;
 

@@ -72,6 +72,11 @@ void InGameManager::SetDate() {
     return;
   }
   const LocalDateTime now = Clock::Now();
+  if (!DateTimeText::Parse(DateTimeText::Format(now))) {
+    Log::Error("InGameManager.SetDate: the clock reads " + DateTimeText::Format(now) +
+               ", a date the user file could not read back; no date stored");
+    return;
+  }
   const std::string stored = xml->LoadUserDateTime(kFirstDateTime);
   if (stored.empty()) {
     firstDateTime = DateTimeText::Format(now);

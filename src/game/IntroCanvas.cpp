@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "game/InGameManager.h"
+#include "game/RecoveryNotice.h"
 #include "engine/ui/Text.h"
 #include "ui/AlertView.h"
 
@@ -63,9 +64,26 @@ void IntroCanvas::SetStart() {
   sequenceStarted_ = true;
   if (loadingPanel) loadingPanel->SetActive(true);
   Ref<IntroCanvas> self(this);
-  xml->InitXml([self] {
-    if (self) self->OnXmlReady();
-  });
+  xml->InitXml(
+      [self] {
+        if (self) self->OnXmlReady();
+      },
+      [self] {
+        if (self) self->CannotStart();
+      });
+}
+
+void IntroCanvas::CannotStart() {
+  if (loadingPanel) loadingPanel->SetActive(false);
+  AlertView* alert = alertView.Get();
+  if (!alert) {
+    Application::Quit();
+    return;
+  }
+  // However the notice is closed, the game ends: it cannot go on.
+  AlertViewOptions options;
+  options.dismissDelegate = [] { Application::Quit(); };
+  alert->CheckAlert(Localization::Get(StringInfo::GameFilesDamaged), options);
 }
 
 void IntroCanvas::OnXmlReady() {
@@ -99,14 +117,15 @@ void IntroCanvas::OnAtlasReady() {
 
 void IntroCanvas::OnAdsInitialized() {
   if (AdsManager::Instance) AdsManager::Instance->SetMediationConsent(true);
-  // Saves restored from a backup at this start: the player hears of it
-  // before playing on, and the start goes on however the notice is closed.
+  // Files repaired at this start: the player hears of it before playing on,
+  // and the start goes on however the notice is closed.
   XMLManager* xml = XMLManager::Instance();
   AlertView* alert = alertView.Get();
-  if (xml && !xml->recoveredFiles.empty() && alert) {
+  const std::string notice = xml ? RecoveryNotice::Text(xml->recoveredFiles, Preferences::LastLoad()) : "";
+  if (!notice.empty() && alert) {
     AlertViewOptions options;
     options.dismissDelegate = [] { SceneManager::LoadScene(kNextScene); };
-    alert->CheckAlert(Localization::Get("UI.SaveRecovered"), options);
+    alert->CheckAlert(notice, options);
     return;
   }
   SceneManager::LoadScene(kNextScene);

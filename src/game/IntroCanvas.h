@@ -42,6 +42,8 @@ class IntroCanvas : public Behaviour {
 
  private:
   void OnXmlReady();
+  // The data files cannot be loaded: the player is told and the game ends.
+  void CannotStart();
   void OnAtlasReady();
   void OnAdsInitialized();
   void HandleBackKey();

@@ -132,6 +132,50 @@ TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
   EXPECT_EQ(Working("User"), changedUser);
 }
 
+// Damaged preferences never look like a fresh install: saves that exist are
+// kept and "IsNew" is written back. Only preferences that are really gone
+// reset the progress.
+TEST_F(DataFilesTest, DamagedPreferencesKeepTheSaves) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> prefs;  // none: the file is gone
+    bool savesKept;
+  };
+  const Case cases[] = {
+      {"empty", std::string(), true},
+      {"truncated", std::string("<Preferences><Int key=\"IsNew\" va"), true},
+      {"garbage", std::string("\x01\x02\x03"), true},
+      {"IsNew not a number", std::string("<Preferences><Int key=\"IsNew\" value=\"one\"/></Preferences>"), true},
+      {"gone", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    FirstStart();
+    ASSERT_TRUE(Preferences::Save());
+    {
+      DataStore store;
+      ASSERT_TRUE(DataTestEnv::Start(store));
+      ASSERT_TRUE(store.SaveUserCoinsAdd(0, 42));
+    }
+    const fs::path prefs = env->Persistent() / Preferences::FileName();
+    fs::remove(env->Persistent() / Preferences::LastGoodFileName());
+    if (c.prefs) {
+      test::WriteText(prefs, *c.prefs);
+    } else {
+      fs::remove(prefs);
+    }
+    Preferences::Load();
+
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    EXPECT_EQ(store.isNew, !c.savesKept);
+    EXPECT_EQ(store.LoadUserCoins(0), c.savesKept ? 42 : 0);
+    EXPECT_EQ(BackupFolders().empty(), c.savesKept);
+    EXPECT_EQ(Preferences::GetInt("IsNew"), c.savesKept ? 1 : 0);
+  }
+}
+
 TEST_F(DataFilesTest, MissionDataIsCopiedButNotLoaded) {
   Edit("MissionData", "stale");
   DataTestEnv::MarkStarted();

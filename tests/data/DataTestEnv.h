@@ -37,7 +37,7 @@ class DataTestEnv {
     fs::copy_file(source / "assets/data/LayerTable.xml", Assets() / "data/LayerTable.xml");
     Paths::SetAssetsPath(Assets());
     Paths::SetPersistentDataPath(Persistent());
-    Preferences::DeleteAll();
+    Preferences::Load();  // none saved yet
     LayerManager::LoadPackagedTable();
   }
   DataTestEnv(const DataTestEnv&) = delete;

@@ -46,15 +46,39 @@ TEST_F(XMLManagerTest, CallbackRunsInTheSixthFrameAfterInitXml) {
   EXPECT_FALSE(manager->readFailed);
 }
 
-TEST_F(XMLManagerTest, ReadFailureNeverCallsBack) {
-  test::WriteText(env.Packaged("PartItemPosition"), "<P><row item_seq=\"012100\" x=\"a\" y=\"1\"/></P>");
-  LogCapture log;
-  bool called = false;
-  manager->InitXml([&] { called = true; });
-  Frames(20);
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(manager->readFailed);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "reading the catalog stopped at step 2"));
+// A read phase that stops, or a document that cannot be loaded from any
+// copy, never calls back and reports the failure instead.
+TEST_F(XMLManagerTest, FailuresNeverCallBackAndReportOnce) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* packaged;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"read phase", "PartItemPosition", "<P><row item_seq=\"012100\" x=\"a\" y=\"1\"/></P>",
+       "reading the catalog stopped at step 2"},
+      {"catalog that does not load", "BGItemData", "", "cannot be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::DataTestEnv own;
+    GameObject::Destroy(manager->GetGameObject());
+    Frames(1);
+    XMLManager* store = GameObject::Create("XMLManager")->AddComponent<XMLManager>();
+    ASSERT_EQ(XMLManager::Instance(), store);
+    manager = store;
+    test::WriteText(own.Packaged(c.file), c.packaged);
+    LogCapture log;
+    bool called = false;
+    int failures = 0;
+    store->InitXml([&] { called = true; }, [&] { ++failures; });
+    Frames(20);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(store->readFailed || store->loadFailed);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+  }
 }
 
 TEST_F(XMLManagerTest, FirstInstanceStaysAndSurvivesSceneChanges) {

@@ -52,6 +52,24 @@ TEST_F(InGameManagerDateTest, FirstEverStartWritesTheSameTextThriceAndMarksTheIn
   EXPECT_TRUE(log.Contains(LogLevel::Info, "xml에 저장된 첫 dateTime" + text));
 }
 
+// A clock outside the years the user file can hold (an edited clock, or
+// one run on past 9999) stores nothing the next start could not read.
+TEST_F(InGameManagerDateTest, DatesTheReaderCannotReadBackAreRefused) {
+  const LocalDateTime clocks[] = {LocalDateTime{9999, 12, 31, 23, 59, 59}.AddSeconds(1),
+                                  LocalDateTime{1, 1, 1, 0, 0, 0}.AddSeconds(-1)};
+  for (const LocalDateTime& clock : clocks) {
+    SCOPED_TRACE(DateTimeText::Format(clock));
+    Clock::SetNow(clock);
+    LogCapture log;
+    game->SetDate();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not read back"));
+    for (const char* name : {"FirstDateTime", "PrevDateTime", "StartDateTime"}) EXPECT_EQ(Stored(name), "") << name;
+  }
+  Clock::SetNow(kFirstStart);
+  game->SetDate();
+  EXPECT_EQ(Stored("FirstDateTime"), "2026-12-23 16:06:43");
+}
+
 struct LaterStart {
   const char* name;
   const char* storedPrev;    // null: the text the first start wrote

@@ -3,12 +3,16 @@
 #include "StartupTestEnv.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "data/XMLManager.h"
 #include "engine/ui/Text.h"
+#include "engine/base/Application.h"
 #include "engine/base/Localization.h"
 #include "engine/core/GameObject.h"
 #include "game/InGameManager.h"
@@ -148,28 +152,103 @@ TEST_F(StartupFlowTest, FirstStartTakesTheSystemLanguageAndTheStoredOneWinsLater
 namespace meow {
 namespace {
 
-// A save file damaged between runs is restored; the player is told before the
-// making screen opens, and the start goes on once the notice is confirmed.
-TEST_F(StartupFlowTest, ARecoveredSaveIsShownBeforeTheMakingScreen) {
-  {
+// Files damaged between runs are repaired; the player is told what happened
+// before the making screen opens, and the start goes on once the notice is
+// confirmed. A catalog copied again needs no word.
+TEST_F(StartupFlowTest, RepairsAreShownBeforeTheMakingScreen) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::vector<const char*> keys;  // the notice's lines; none: no notice
+  };
+  const auto write = [](const fs::path& path, const char* text) { std::ofstream(path, std::ios::trunc) << text; };
+  const Case cases[] = {
+      {"save with a last good copy",
+       [&, this] { write(Working("PomletData"), "<PomletData><MAIN"); },
+       {"UI.SaveRestoredLastGood"}},
+      {"save without a last good copy",
+       [&, this] {
+         write(Working("User"), "");
+         fs::remove_all(data / "XML/LastGood");
+       },
+       {"UI.SaveStartedOver"}},
+      {"preferences with a last good copy",
+       [&, this] { write(data / Preferences::FileName(), "<Preferences><Int"); },
+       {"UI.SettingsRestored"}},
+      {"preferences and a save, nothing good left",
+       [&, this] {
+         write(data / Preferences::FileName(), "garbage");
+         fs::remove(data / Preferences::LastGoodFileName());
+         write(Working("UserHave"), "<UserHave>");
+         fs::remove_all(data / "XML/LastGood");
+       },
+       {"UI.SaveStartedOver", "UI.SettingsReset"}},
+      {"catalog only", [&, this] { write(Working("BGItemData"), "<BG"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Preferences::DeleteAll();
+    {
+      auto ads = std::make_shared<ScriptedAdProvider>();
+      GameRun run(ads);
+      ASSERT_TRUE(StartToMaking(run, *ads));
+      ASSERT_TRUE(XMLManager::Instance()->SaveUserCoinsAdd(0, 5));  // a second save: a last good copy exists
+      ASSERT_TRUE(Preferences::Save());
+    }
+    c.damage();
+
     auto ads = std::make_shared<ScriptedAdProvider>();
     GameRun run(ads);
-    ASSERT_TRUE(StartToMaking(run, *ads));
+    EXPECT_EQ(StartToMaking(run, *ads), c.keys.empty());
+    if (c.keys.empty()) continue;
+    AlertView* alert = GameObject::FindObjectOfType<AlertView>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->IsOpen());
+    std::string expected;
+    for (const char* key : c.keys) expected += (expected.empty() ? "" : "\n") + Localization::Get(key);
+    EXPECT_EQ(alert->thisText->text, expected);
+    run.Frames(30);  // the popup finishes opening
+    alert->OnCheckButtonClick();
+    run.Frames(30);
+    EXPECT_TRUE(GameRun::MakingShown());
+    EXPECT_EQ(Preferences::GetInt("IsNew"), 1);
   }
-  std::ofstream(Working("PomletData"), std::ios::trunc) << "<PomletData><MAIN";
+}
+
+// A packaged catalog that does not load, with no working copy to fall back
+// on: the start says so on screen instead of loading for ever, and closing
+// the notice ends the game.
+TEST_F(StartupFlowTest, DamagedGameFilesSayTheGameCannotStart) {
+  const fs::path assets = data / "assets";
+  const fs::path built = fs::path(MEOW_BINARY_DIR) / "assets";
+  fs::create_directories(assets);
+  for (const auto& entry : fs::directory_iterator(built)) {
+    if (entry.path().filename() == "xml") {
+      fs::copy(entry.path(), assets / "xml", fs::copy_options::recursive);
+    } else {
+      fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+  }
+  std::ofstream(assets / "xml/PartItemData.xml", std::ios::trunc) << "";
+  Paths::SetAssetsPath(assets);
+  Paths::SetPersistentDataPath(data / "private");
 
   auto ads = std::make_shared<ScriptedAdProvider>();
   GameRun run(ads);
   EXPECT_FALSE(StartToMaking(run, *ads));
-  ASSERT_FALSE(XMLManager::Instance()->recoveredFiles.empty());
+  run.Frames(30);
+  EXPECT_FALSE(run.LoadingShown());
   AlertView* alert = GameObject::FindObjectOfType<AlertView>();
   ASSERT_NE(alert, nullptr);
-  EXPECT_TRUE(alert->IsOpen());
-  EXPECT_EQ(alert->thisText->text, Localization::Get("UI.SaveRecovered"));
-  run.Frames(30);  // the popup finishes opening
+  ASSERT_TRUE(alert->IsOpen());
+  EXPECT_EQ(alert->thisText->text, Localization::Get("UI.GameFilesDamaged"));
+  EXPECT_FALSE(Application::QuitRequested());
   alert->OnCheckButtonClick();
   run.Frames(30);
-  EXPECT_TRUE(GameRun::MakingShown());
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(GameRun::MakingShown());
 }
 
 }  // namespace

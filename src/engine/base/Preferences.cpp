@@ -7,6 +7,7 @@
 #include "engine/base/TextScan.h"
 
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
@@ -21,6 +22,19 @@ using Store = std::map<std::string, Value, std::less<>>;
 Store& Values() {
   static Store store;
   return store;
+}
+
+// What the file holds when it was read or written whole, and what its last
+// good copy holds.
+struct Copies {
+  std::optional<std::string> committed;
+  std::optional<std::string> lastGood;
+  Preferences::LoadOutcome lastLoad = Preferences::LoadOutcome::NoFile;
+};
+
+Copies& Saved() {
+  static Copies copies;
+  return copies;
 }
 
 template <typename T>
@@ -59,6 +73,39 @@ bool ReadEntry(const pugi::xml_node& node, Store& store) {
     return true;
   }
   return false;
+}
+
+// The entries of a preferences file; `problem` says why it is not whole
+// (empty when every entry was read).
+Store ParseStore(const std::string& bytes, std::string& problem) {
+  Store store;
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+  const pugi::xml_node root = document.child("Preferences");
+  if (!parsed || !root) {
+    problem = std::string("unreadable (") + parsed.description() + ")";
+    return store;
+  }
+  int skipped = 0;
+  for (const pugi::xml_node& node : root.children()) {
+    if (node.type() == pugi::node_element && !ReadEntry(node, store)) ++skipped;
+  }
+  if (skipped > 0) problem = "skipped " + std::to_string(skipped) + " invalid entries";
+  return store;
+}
+
+std::filesystem::path LastGoodPath() { return Paths::PersistentDataPath() / Preferences::LastGoodFileName(); }
+
+void RefreshLastGood(const std::string& bytes) {
+  Copies& copies = Saved();
+  if (!copies.lastGood) copies.lastGood = AtomicFile::ReadAll(LastGoodPath());
+  if (copies.lastGood == bytes) return;
+  if (!AtomicFile::Write(LastGoodPath(), bytes)) {
+    Log::Warning("Preferences: the last good copy was not refreshed");
+    copies.lastGood.reset();
+    return;
+  }
+  copies.lastGood = bytes;
 }
 
 }  // namespace
@@ -110,8 +157,9 @@ bool Preferences::Save() {
     node.append_attribute("key") = key.c_str();
     node.append_attribute("value") = text.c_str();
   }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  std::ostringstream stream;
+  document.save(stream, "  ", pugi::format_default, pugi::encoding_utf8);
+  const std::string text = stream.str();
 
   const std::filesystem::path& folder = Paths::PersistentDataPath();
   std::error_code error;
@@ -120,36 +168,47 @@ bool Preferences::Save() {
     Log::Error("Preferences: cannot create " + folder.string() + ": " + error.message());
     return false;
   }
-  return AtomicFile::Write(folder / FileName(), text.str());
+  if (!AtomicFile::Write(folder / FileName(), text)) return false;
+  Copies& copies = Saved();
+  if (copies.committed) RefreshLastGood(*copies.committed);
+  copies.committed = text;
+  return true;
 }
 
-void Preferences::Load() {
+Preferences::LoadOutcome Preferences::Load() {
   Values().clear();
+  Copies& copies = Saved();
+  copies = {};
   const std::filesystem::path path = Paths::PersistentDataPath() / FileName();
-  const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
-  if (!bytes) {
-    std::error_code error;
-    if (std::filesystem::exists(path, error))
-      Log::Error("Preferences: cannot read " + path.string() + ", starting with empty preferences");
-    return;
-  }
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return copies.lastLoad = LoadOutcome::NoFile;
 
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(bytes->data(), bytes->size());
-  const pugi::xml_node root = document.child("Preferences");
-  if (!parsed || !root) {
-    Log::Error("Preferences: " + path.string() + " is unreadable (" + parsed.description() +
-               "), starting with empty preferences");
-    return;
+  const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
+  std::string problem = bytes ? std::string() : "cannot be read";
+  Store store = bytes ? ParseStore(*bytes, problem) : Store{};
+  if (problem.empty()) {
+    Values() = std::move(store);
+    copies.committed = *bytes;
+    RefreshLastGood(*bytes);
+    return copies.lastLoad = LoadOutcome::Loaded;
   }
-  Store store;
-  int skipped = 0;
-  for (const pugi::xml_node& node : root.children()) {
-    if (node.type() == pugi::node_element && !ReadEntry(node, store)) ++skipped;
+  Log::Error("Preferences: " + path.string() + " is damaged: " + problem);
+
+  if (const std::optional<std::string> lastGood = AtomicFile::ReadAll(LastGoodPath())) {
+    std::string lastGoodProblem;
+    Store restored = ParseStore(*lastGood, lastGoodProblem);
+    if (lastGoodProblem.empty()) {
+      Log::Warning("Preferences: restored from " + LastGoodPath().string());
+      Values() = std::move(restored);
+      copies.committed = copies.lastGood = *lastGood;
+      return copies.lastLoad = LoadOutcome::RestoredFromLastGood;
+    }
   }
-  if (skipped > 0)
-    Log::Warning("Preferences: skipped " + std::to_string(skipped) + " invalid entries in " + path.string());
+  Log::Warning("Preferences: no good copy is left; kept the " + std::to_string(store.size()) + " readable entries");
   Values() = std::move(store);
+  return copies.lastLoad = LoadOutcome::Damaged;
 }
+
+Preferences::LoadOutcome Preferences::LastLoad() { return Saved().lastLoad; }
 
 }  // namespace meow

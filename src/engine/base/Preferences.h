@@ -23,13 +23,24 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
+  // How the last Load went.
+  enum class LoadOutcome {
+    NoFile,                // nothing saved yet: an empty store
+    Loaded,                // the file, whole
+    RestoredFromLastGood,  // the file was damaged; its last good copy
+    Damaged,               // the file was damaged and no good copy is left: what could be read of it
+  };
+
   // Writes the store atomically; false (store kept in memory) on failure.
+  // After a save the content it replaced becomes the last good copy.
   static bool Save();
-  // Replaces the store with the saved file; a missing file gives an empty
-  // store, an unreadable one an empty store and an error.
-  static void Load();
+  // Replaces the store with the saved file. A file that cannot be read whole
+  // (an error log) gives way to its last good copy, else to its readable entries.
+  static LoadOutcome Load();
+  static LoadOutcome LastLoad();
 
   static std::string FileName() { return "prefs.xml"; }
+  static std::string LastGoodFileName() { return "prefs.lastgood.xml"; }
 };
 
 }  // namespace meow

@@ -128,11 +128,71 @@ TEST_F(PreferencesTest, InvalidEntriesAreSkipped) {
                                 "<String key=\"novalue\"/>"
                                 "</Preferences>"));
   LogCapture log;
-  Preferences::Load();
+  EXPECT_EQ(Preferences::Load(), Preferences::LoadOutcome::Damaged);
   EXPECT_EQ(Preferences::GetInt("good"), 5);
   EXPECT_EQ(Preferences::GetFloat("half"), 0.5f);
   for (const char* key : {"text", "huge", "nan", "unknown", "novalue"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "skipped 5"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "skipped 5"));
+}
+
+// A damaged file gives way to the last good copy, which each save refreshes
+// with the content it replaced; without one, what can be read is kept.
+TEST_F(PreferencesTest, DamagedFileIsRestoredFromItsLastGoodCopy) {
+  struct Case {
+    const char* what;
+    std::string content;
+    int readableFontColor;  // what is left without a last good copy (0: nothing)
+  };
+  const Case cases[] = {
+      {"empty", "", 0},
+      {"truncated", "<Preferences><Int key=\"FontColor\" value=\"3\"/><Int key=\"IsN", 0},
+      {"garbage", "\x89PNG\r\n\x1a\n", 0},
+      {"IsNew not a number", "<Preferences><Int key=\"FontColor\" value=\"3\"/><Int key=\"IsNew\" value=\"yes\"/>"
+                             "</Preferences>",
+       3},
+  };
+  const auto prefsFile = [&] { return dir.Path() / "data" / Preferences::FileName(); };
+  for (const Case& c : cases) {
+    for (const bool lastGoodKept : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (lastGoodKept ? "" : ", no last good copy"));
+      std::filesystem::remove_all(dir.Path() / "data");
+      Preferences::Load();
+      Preferences::SetInt("IsNew", 1);
+      Preferences::SetInt("FontColor", 2);
+      ASSERT_TRUE(Preferences::Save());
+      Preferences::SetInt("FontColor", 5);
+      ASSERT_TRUE(Preferences::Save());  // the last good copy now holds FontColor 2
+      ASSERT_TRUE(AtomicFile::Write(prefsFile(), c.content));
+      if (!lastGoodKept) std::filesystem::remove(dir.Path() / "data" / Preferences::LastGoodFileName());
+
+      LogCapture log;
+      const Preferences::LoadOutcome outcome = Preferences::Load();
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.xml is damaged"));
+      EXPECT_EQ(Preferences::LastLoad(), outcome);
+      if (lastGoodKept) {
+        EXPECT_EQ(outcome, Preferences::LoadOutcome::RestoredFromLastGood);
+        EXPECT_EQ(Preferences::GetInt("FontColor"), 2);
+        EXPECT_EQ(Preferences::GetInt("IsNew"), 1);
+      } else {
+        EXPECT_EQ(outcome, Preferences::LoadOutcome::Damaged);
+        EXPECT_EQ(Preferences::GetInt("FontColor"), c.readableFontColor);
+        EXPECT_FALSE(Preferences::HasKey("IsNew"));
+      }
+      // A save after a damaged start keeps the last good copy as it was.
+      ASSERT_TRUE(Preferences::Save());
+      ASSERT_TRUE(AtomicFile::Write(prefsFile(), "junk"));
+      EXPECT_EQ(Preferences::Load(), outcome);
+      EXPECT_EQ(Preferences::GetInt("FontColor"), lastGoodKept ? 2 : 0);
+    }
+  }
+}
+
+TEST_F(PreferencesTest, OutcomesOfAWholeOrMissingFile) {
+  EXPECT_EQ(Preferences::Load(), Preferences::LoadOutcome::NoFile);
+  Preferences::SetInt("FontColor", 1);
+  ASSERT_TRUE(Preferences::Save());
+  EXPECT_EQ(Preferences::Load(), Preferences::LoadOutcome::Loaded);
+  EXPECT_EQ(Preferences::LastLoad(), Preferences::LoadOutcome::Loaded);
 }
 
 }  // namespace
