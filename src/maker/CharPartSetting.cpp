@@ -18,54 +18,56 @@ void CharPartSetting::Awake() {
   if (!charSimpleObjectPool) charSimpleObjectPool = GetGameObject()->GetComponentInChildren<CharSimpleObjectPool>(true);
 }
 
-void CharPartSetting::CheckCreatePart(const std::shared_ptr<CharPart>& charPart) {
-  if (!charPart) return;
+bool CharPartSetting::CheckCreatePart(const std::shared_ptr<CharPart>& charPart) {
+  if (!charPart) return true;
   Log::Info("[CheckCreatePart] order : " + std::string(Name(charPart->charPartItem.order)));
   const KindType kind = charPart->charPartItem.kind;
   if (!IsMultipleKind(kind) && CheckIsOn(kind)) {
     const CharPart* shown = ShownPart(kind);
-    if (shown && shown->linkPart) CheckRemovePart(shown->linkPart->charPartItem.kind);
+    if (shown && shown->linkPart && !CheckRemovePart(shown->linkPart->charPartItem.kind)) return false;
   }
-  ChangePart(charPart);
-  if (charPart->linkPart) CheckCreatePart(charPart->linkPart);
+  if (!ChangePart(charPart)) return false;
+  return !charPart->linkPart || CheckCreatePart(charPart->linkPart);
 }
 
-void CharPartSetting::CheckRemovePart(KindType kindType) {
+bool CharPartSetting::CheckRemovePart(KindType kindType) {
   Log::Info("[CheckRemovePart] order : " + std::string(Name(kindType)));
   if (CheckIsOn(kindType)) {
     const CharPart* shown = ShownPart(kindType);
     if (shown && shown->linkPart) {
-      CheckRemovePart(shown->linkPart->charPartItem.kind);
+      if (!CheckRemovePart(shown->linkPart->charPartItem.kind)) return false;
     } else {
       Log::Info("링크파트가 널");
     }
   } else {
     Log::Info("오브젝트없음");
   }
-  RemovePart(kindType);
+  return RemovePart(kindType);
 }
 
-void CharPartSetting::RemovePart(KindType kind) {
+bool CharPartSetting::RemovePart(KindType kind) {
   XMLManager* store = XMLManager::Instance();
-  if (!store || !store->isPartByPartKind(kind)) return;
+  if (!store || !store->isPartByPartKind(kind)) return true;
   if (!CheckIsOn(kind)) {
     Log::Error("삭제할 아이템 xml은 있는데 오브젝트는 없는 경우");
-    return;
+    return true;
   }
-  store->RemovePartByPartKind(kind);
+  if (!store->RemovePartByPartKind(kind)) return false;
   if (charSimpleObjectPool) charSimpleObjectPool->UnsetNowPart(LayerTable::Current().KindValue(kind));
   charPartsObjDic.erase(kind);
+  return true;
 }
 
-void CharPartSetting::ChangePart(const std::shared_ptr<CharPart>& element) {
-  if (!element) return;
+bool CharPartSetting::ChangePart(const std::shared_ptr<CharPart>& element) {
+  if (!element) return true;
   XMLManager* store = XMLManager::Instance();
   const KindType kind = element->charPartItem.kind;
-  if (!IsMultipleKind(kind) && store) store->RemovePartByPartKind(kind);
+  if (!IsMultipleKind(kind) && store && !store->RemovePartByPartKind(kind)) return false;
   GameObject* object = PartObjectFor(*element);
-  if (!object) return;
-  if (store) store->CreateOnePartMain_Negative(element->charPartItem.seq);
+  if (!object) return true;
+  if (store && !store->CreateOnePartMain_Negative(element->charPartItem.seq)) return false;
   Dress(*object, element);
+  return true;
 }
 
 void CharPartSetting::CreatePartNotXMLChange(const std::shared_ptr<CharPart>& element) {

@@ -24,10 +24,12 @@ class CharPartSetting : public Behaviour {
   // The stage object that owns this character; the rules do not read it.
   Ref<Component> owner;
 
-  void CheckCreatePart(const std::shared_ptr<CharPart>& charPart);
-  void CheckRemovePart(KindType kindType);
-  void ChangePart(const std::shared_ptr<CharPart>& element);
-  void RemovePart(KindType kind);
+  // False when a change of the making record could not be saved; the
+  // change stops there and the shown parts may differ from the record.
+  bool CheckCreatePart(const std::shared_ptr<CharPart>& charPart);
+  bool CheckRemovePart(KindType kindType);
+  bool ChangePart(const std::shared_ptr<CharPart>& element);
+  bool RemovePart(KindType kind);
   void CreatePartNotXMLChange(const std::shared_ptr<CharPart>& element);
   bool CheckIsOn(KindType kindType) const;
 

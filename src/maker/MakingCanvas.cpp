@@ -273,30 +273,47 @@ void MakingCanvas::ItemLockError() {
 
 void MakingCanvas::OnPartButtonClickEvent(const CharPartPtr& charPart) {
   if (TweenUtil::isTweening) return;
-  if (charPartSetting) charPartSetting->CheckCreatePart(charPart);
+  if (charPartSetting && !charPartSetting->CheckCreatePart(charPart)) SaveFailed();
 }
 
 void MakingCanvas::OnPartClearEvent(KindType removeKind) {
-  if (charPartSetting) charPartSetting->CheckRemovePart(removeKind);
+  if (charPartSetting && !charPartSetting->CheckRemovePart(removeKind)) SaveFailed();
 }
 
 void MakingCanvas::OnHeadClearEvent() {
   XMLManager* store = XMLManager::Instance();
-  if (store && charPartSetting)
-    charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().headInitSeq));
+  if (store && charPartSetting &&
+      !charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().headInitSeq))) {
+    SaveFailed();
+  }
 }
 
 void MakingCanvas::OnBodyClearEvent() {
   XMLManager* store = XMLManager::Instance();
-  if (store && charPartSetting) {
-    charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().upperInitSeq));
+  if (store && charPartSetting &&
+      !charPartSetting->CheckCreatePart(store->UsePartByItemSeq(LayerTable::Current().upperInitSeq))) {
+    SaveFailed();
   }
 }
 
 void MakingCanvas::OnFaceAcClearEvent() {
   if (!charPartSetting) return;
-  charPartSetting->CheckRemovePart(KindType::FaceAcFront);
-  charPartSetting->CheckRemovePart(KindType::FaceAcRear);
+  if (!charPartSetting->CheckRemovePart(KindType::FaceAcFront) ||
+      !charPartSetting->CheckRemovePart(KindType::FaceAcRear)) {
+    SaveFailed();
+  }
+}
+
+void MakingCanvas::SaveFailed() {
+  XMLManager* store = XMLManager::Instance();
+  if (store && store->SetModifyWEAR("-1") && InMakingManager::Instance) {
+    InMakingManager::Instance->InitMakingCharacter();
+  }
+  ShowSaveFailed();
+}
+
+void MakingCanvas::ShowSaveFailed() {
+  if (alertView) alertView->CheckAlert(Localization::Get(StringInfo::SaveFailed), std::nullopt);
 }
 
 void MakingCanvas::SaveButtonClick() {
@@ -319,7 +336,12 @@ void MakingCanvas::SaveMakedCharacter() {
   InGameManager* game = InGameManager::Instance;
   if (store) {
     const auto number = store->SaveMakedWEAR(game && game->inModify, game ? game->modifyNum : 0);
-    if (number && game) game->modifyNum = *number;
+    if (!number) {
+      // Not saved: the player stays with the character and may try again.
+      ShowSaveFailed();
+      return;
+    }
+    if (game) game->modifyNum = *number;
   }
   GoMainScene();
 }
@@ -332,8 +354,12 @@ void MakingCanvas::GoMainScene() {
 void MakingCanvas::OnClearButtonClick() {
   Alert(
       Localization::Get(StringInfo::MakClearInfo),
-      [] {
-        if (XMLManager* store = XMLManager::Instance()) store->SetMakedWEAR();
+      [self = Ref<MakingCanvas>(this)] {
+        XMLManager* store = XMLManager::Instance();
+        if (store && !store->SetMakedWEAR()) {
+          if (self) self->SaveFailed();
+          return;
+        }
         if (InMakingManager::Instance) InMakingManager::Instance->InitMakingCharacter();
       },
       nullptr);
@@ -377,12 +403,9 @@ void MakingCanvas::WatchAdForPart(const CharPartPtr& part, bool threeAdverts) {
     XMLManager* store = XMLManager::Instance();
     if (!game || !store) return;
     const std::string& seq = part->charPartItem.seq;
-    if (threeAdverts) {
-      const int pieces = store->CheckAdCount("item_seq", seq);
-      game->AddItem("item_seq_piece" + std::to_string(pieces + 1), seq, ItemGetRoot::AD);
-    } else {
-      game->AddItem("item_seq", seq, ItemGetRoot::AD);
-    }
+    const std::string table =
+        threeAdverts ? "item_seq_piece" + std::to_string(store->CheckAdCount("item_seq", seq) + 1) : "item_seq";
+    if (!game->AddItem(table, seq, ItemGetRoot::AD)) self->ShowSaveFailed();
     if (InMakingManager::Instance) InMakingManager::Instance->MakingSceneRefresh();
   };
   const std::string text = threeAdverts ? FixedText::Get(StringInfo::AD3_GET_ITEM, StringInfo::AD3_GET_ITEM_Key)

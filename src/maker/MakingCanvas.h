@@ -91,6 +91,10 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   Handler LockedHandler(const CharPartPtr& part);
   void WatchAdForPart(const CharPartPtr& part, bool threeAdverts);
   void Alert(const std::string& text, Handler onOk, Handler onCancel);
+  // A change could not be saved: the character goes back to the making
+  // record as the file holds it, and the player is told.
+  void SaveFailed();
+  void ShowSaveFailed();
 
   static constexpr const char* kMultiInfoKey = "UI.MultiFaceAcc";
 

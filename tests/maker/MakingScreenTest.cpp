@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <pugixml.hpp>
 
 #include "MakingScreenWorld.h"
 #include "data/LayerTable.h"
 #include "data/ObjectInfo.h"
 #include "data/StringInfo.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Localization.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -327,6 +330,60 @@ TEST_F(MakingScreenTest, SavingStoresKittyZeroThenOneAndOpensTheMainScreen) {
   const auto wears = WearsOnDisk(world);
   EXPECT_EQ(wears.size(), 3u);
   EXPECT_EQ(wears.at(1), (Wear{"kitty", DefaultCodes()}));
+}
+
+// On a disk that takes no writes, every change the player makes says it was
+// not saved, and the screen shows what the files hold: no saved character,
+// no part on the character that the making record lacks, no unlocked part.
+TEST_F(MakingScreenTest, ChangesThatCannotBeSavedAreReportedAndNothingUnsavedIsShown) {
+  const std::string content = "Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/";
+  struct Case {
+    const char* what;
+    bool mouthWorn;  // before the change
+    std::function<void(MakingScreenWorld&)> act;
+  };
+  const Case cases[] = {
+      {"saving the character", true,
+       [](MakingScreenWorld& w) {
+         w.Tap("Canvas/SafeArea/SaveButton");
+         w.AlertYes();
+       }},
+      {"dressing a part", false, [&](MakingScreenWorld& w) { w.Tap(content + MakerWorld::Code("Mouth_1")); }},
+      {"taking a part off", true, [&](MakingScreenWorld& w) { w.Tap(content + "ClearButton"); }},
+      {"unlocking a part by advert", false,
+       [&](MakingScreenWorld& w) {
+         w.OpenTab("Glasses");
+         w.LoadAdvert();
+         w.Tap(content + MakerWorld::Code("Glasses_5"));
+         w.AlertYes();
+         w.WatchAdvertToTheEnd();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakingScreenWorld world;
+    world.OpenScreen();
+    world.OpenTab("Mouth");
+    if (c.mouthWorn) world.Tap(content + MakerWorld::Code("Mouth_1"));
+    ASSERT_EQ(world.Character().CheckIsOn(KindType::Mouth), c.mouthWorn);
+    const Names record = world.MakingRecordOnDisk();
+    const auto wears = WearsOnDisk(world);
+    AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Rename; });
+    c.act(world);
+    AtomicFile::SetFaultInjector(nullptr);
+    world.Frames(3);
+
+    EXPECT_TRUE(world.AlertOpen());
+    EXPECT_EQ(world.AlertText(), Localization::Get(StringInfo::SaveFailed));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
+    EXPECT_EQ(WearsOnDisk(world), wears);
+    EXPECT_EQ(world.MakingRecordOnDisk(), record);
+    ASSERT_TRUE(world.Store().LoadAllMAIN_WEAR());
+    EXPECT_TRUE(world.Store().listAllMainWEAR.empty());
+    EXPECT_EQ(world.Character().CheckIsOn(KindType::Mouth), c.mouthWorn);
+    EXPECT_EQ(world.Character().charPartsObjDic.size(), record.size());
+    EXPECT_FALSE(world.Store().CheckIsHave("item_seq", MakerWorld::Code("Glasses_5")));
+  }
 }
 
 TEST_F(MakingScreenTest, CancellingTheSaveQuestionLeavesWithoutAMadeCharacter) {
