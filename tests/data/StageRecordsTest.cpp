@@ -222,16 +222,17 @@ TEST_F(StageRecordsTest, OverwritingASlotWritesTheFileOnce) {
   Place(2, 1, 3);
   ASSERT_TRUE(store.SaveMainToSlotXML(4));
   Place(2, 2, 5);
-  // Every write after the first fails: an overwrite that saved the removal
-  // first would leave the file without slot 4.
+  // One save writes the file, then keeps what it replaced as the last good
+  // copy; every write after those two fails: an overwrite that saved the
+  // removal first would leave the file without slot 4.
   int writes = 0;
   AtomicFile::SetFaultInjector([&writes](AtomicFile::Step step) {
-    return step == AtomicFile::Step::Rename && ++writes > 1;
+    return step == AtomicFile::Step::Rename && ++writes > 2;
   });
   const bool saved = store.SaveMainToSlotXML(4);
   AtomicFile::SetFaultInjector(nullptr);
   EXPECT_TRUE(saved);
-  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(writes, 2);
   ASSERT_TRUE(Restart().LoadAllSLOTGROUPTr(4, 2));
   EXPECT_EQ(restarted->listMAIN_ObjTr.size(), 2u);
 }
