@@ -38,7 +38,7 @@ class StringInfo {
   static constexpr std::string_view Check = "Texts.OK";
   static constexpr std::string_view QuitGame = "Texts.Exit";
   // Damaged or unwritable files
-  static constexpr std::string_view SaveFailed = "UI.SaveFailed";
+  static constexpr std::string_view NotSaved = "UI.SaveFailed";
   static constexpr std::string_view SaveRestoredLastGood = "UI.SaveRestoredLastGood";
   static constexpr std::string_view SaveStartedOver = "UI.SaveStartedOver";
   static constexpr std::string_view SettingsRestored = "UI.SettingsRestored";

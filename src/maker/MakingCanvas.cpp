@@ -313,7 +313,7 @@ void MakingCanvas::SaveFailed() {
 }
 
 void MakingCanvas::ShowSaveFailed() {
-  if (alertView) alertView->CheckAlert(Localization::Get(StringInfo::SaveFailed), std::nullopt);
+  if (alertView) alertView->CheckAlert(Localization::Get(StringInfo::NotSaved), std::nullopt);
 }
 
 void MakingCanvas::SaveButtonClick() {

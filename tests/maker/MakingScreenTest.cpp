@@ -374,7 +374,7 @@ TEST_F(MakingScreenTest, ChangesThatCannotBeSavedAreReportedAndNothingUnsavedIsS
     world.Frames(3);
 
     EXPECT_TRUE(world.AlertOpen());
-    EXPECT_EQ(world.AlertText(), Localization::Get(StringInfo::SaveFailed));
+    EXPECT_EQ(world.AlertText(), Localization::Get(StringInfo::NotSaved));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
     EXPECT_EQ(WearsOnDisk(world), wears);
     EXPECT_EQ(world.MakingRecordOnDisk(), record);
