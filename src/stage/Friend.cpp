@@ -10,6 +10,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
+#include "stage/Drag.h"
 #include "stage/InMainManager.h"
 #include "stage/Tools.h"
 
@@ -155,7 +156,8 @@ Tools* Friend::SetTools() {
     frame->SetActive(false);
   }
   auto* tools = goTools->GetComponent<Tools>();
-  if (tools) tools->SetToolTrTop(Vec3{0, 0, 0});
+  if (tools) tools->SetToolTrTop(GetTransform()->LocalPosition());
+  if (auto* drag = GetGameObject()->GetComponent<Drag>()) drag->friend_ = this;
   return tools;
 }
 

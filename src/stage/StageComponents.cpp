@@ -44,7 +44,8 @@ void RegisterPlacedObjects() {
       .Field("sortingTopButton", fields::Ref(&Tools::sortingTopButton))
       .Field("scaleButton", fields::Ref(&Tools::scaleButton))
       .Field("reverseButton", fields::Ref(&Tools::reverseButton))
-      .Field("clearButton", fields::Ref(&Tools::clearButton));
+      .Field("clearButton", fields::Ref(&Tools::clearButton))
+      .Field("lines", fields::RefList(&Tools::lines));
   RegisterHandle<SortTopUtil>("SortTopUtil");
   RegisterHandle<ScaleUtil>("ScaleUtil");
   RegisterHandle<ReverseUtil>("ReverseUtil");

@@ -38,6 +38,12 @@ void Tools::Resize() {
   resizeY = friend_->objectRenderSizeY / 200;
   resizePos = {Vec3{-resizeX, resizeY, 0}, Vec3{resizeX, resizeY, 0}, Vec3{resizeX, -resizeY, 0},
                Vec3{-resizeX, -resizeY, 0}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    LineRenderer* line = lines[i].Get();
+    if (!line) continue;
+    const size_t corner = i % 4;
+    line->positions = {resizePos[corner], resizePos[(corner + 1) % 4]};
+  }
   ratio = friend_->objectRenderSizeX / Friend::CHAR_REN_SIZE_X;
   const float s = CORRECTION * (1 - (1 - ratio) * LERF);
   const std::array<ToolHandle*, 4> handles = {sortingTopButton.Get(), scaleButton.Get(), clearButton.Get(),

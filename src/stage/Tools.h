@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/world/LineRenderer.h"
 
 namespace meow {
 
@@ -28,6 +30,8 @@ class Tools : public Behaviour {
   Ref<ReverseUtil> reverseButton;
   Ref<ClearUtil> clearButton;
   Ref<Friend> friend_;
+  // The outline: lines i and i + 4 both run along side i.
+  std::vector<Ref<LineRenderer>> lines;
   Ref<Transform> CharactorRenObj;
   Ref<Transform> friendRoot;
   float resizeX = 0;
