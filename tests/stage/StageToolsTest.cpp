@@ -92,15 +92,18 @@ TEST_F(StageToolsTest, ScaleDragsStoreTheScaleWithinTheKindsBoundsEvenInOneFrame
       {"grow past the top", false, 1, 2.5f, 5, 1.6f},
       {"shrink past the bottom", false, 1, 0.3f, 5, 0.6f},
       {"one frame from the top to far below", false, 1.6f, 0.125f, 1, 0.6f},
-      {"one frame from the bottom to far above", false, 0.6f, 4, 1, 1.6f},
+      {"one frame from the bottom to far above", false, 0.6f, 3, 1, 1.6f},
       {"sticker grows to 3", true, 1, 4, 4, 3.0f},
       {"sticker shrinks to 0.8", true, 1, 0.5f, 4, 0.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    world.Manager().positionChanged = true;
     Friend* placed = c.sticker ? world.Manager().CreateObjectText(6, 1, "Text_1") : world.Manager().CreateChar(0, 0);
     ASSERT_NE(placed, nullptr);
     placed->RootTransform()->SetLocalScale({c.startScale, c.startScale, 1});
+    // Left of the middle, so the scale handle stays clear of the side buttons.
+    placed->RootTransform()->SetLocalPosition({-1.5f, 0, placed->RootTransform()->LocalPosition().z});
     const Vec2 centre = placed->RootTransform()->Position().XY();
     const Vec2 handle = world.HandleCentre(placed->trSeq, "Scale");
     DragHandle(placed->trSeq, "Scale", centre + (handle - centre) * c.ratio, c.steps);
