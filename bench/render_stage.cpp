@@ -9,11 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "RenderTarget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/SceneRenderer.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/world/Camera.h"
@@ -100,46 +100,9 @@ struct StageScene {
   }
 };
 
-// A renderer of the wanted kind, with its own target of the stage's size.
-struct Target {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<HeadlessSurface> surface;
-  SDL_Texture* frame = nullptr;
-
-  explicit Target(bool accelerated) {
-    if (!accelerated) {
-      surface = std::make_unique<HeadlessSurface>(kWidth, kHeight);
-      renderer = surface->Renderer();
-      return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer) {
-      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-      SDL_SetRenderTarget(renderer, frame);
-    }
-  }
-  ~Target() {
-    if (frame) SDL_DestroyTexture(frame);
-    if (window) {
-      if (renderer) SDL_DestroyRenderer(renderer);
-      SDL_DestroyWindow(window);
-    }
-  }
-  // Waits for the GPU by reading one pixel back.
-  void Finish() {
-    if (!window) return;
-    uint32_t pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-  }
-};
-
 void SceneRendererFrame(benchmark::State& state, bool accelerated) {
   StageScene scene;
-  Target target(accelerated);
+  bench::RenderTarget target(accelerated, kWidth, kHeight);
   if (!target.renderer) {
     state.SkipWithError("no renderer of this kind here");
     return;
@@ -157,7 +120,7 @@ void SceneRendererFrame(benchmark::State& state, bool accelerated) {
 // The same sprites with one SDL_RenderCopyExF each, positions precomputed.
 void RawSdlFrame(benchmark::State& state, bool accelerated) {
   StageScene scene;
-  Target target(accelerated);
+  bench::RenderTarget target(accelerated, kWidth, kHeight);
   if (!target.renderer) {
     state.SkipWithError("no renderer of this kind here");
     return;

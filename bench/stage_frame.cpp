@@ -3,7 +3,8 @@
 // clip calls of one engine frame are recorded (the program is linked with
 // SDL_RenderGeometry and SDL_RenderSetClipRect wrapped) and replayed with
 // nothing else around them. The engine's own share is also measured with
-// the drawing calls left out.
+// the drawing calls left out. Software renderer always; an accelerated one
+// when a display offers it (xvfb-run gives Mesa's).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "FullStage.h"
-#include "engine/platform/HeadlessSurface.h"
+#include "RenderTarget.h"
 #include "engine/platform/SceneRenderer.h"
 
 namespace {
@@ -70,48 +71,56 @@ int __wrap_SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
 namespace {
 
 // The full stage with an object selected (its tool frame shown), drawn by
-// the engine on the software renderer.
+// the engine.
 struct DrawnStage {
   FullStage stage{0, "stage-frame"};
-  HeadlessSurface surface{kWidth, kHeight};
-  SceneRenderer renderer{surface.Renderer()};
+  bench::RenderTarget target;
+  std::optional<SceneRenderer> renderer;
 
-  DrawnStage() {
-    if (!stage.ok) return;
+  explicit DrawnStage(bool accelerated) : target(accelerated, kWidth, kHeight) {
+    if (!stage.ok || !target.renderer) return;
+    renderer.emplace(target.renderer);
     if (Friend* placed = stage.Placed(7)) stage.Manager().Select(*placed);
     stage.Frame();
-    renderer.DrawFrame(kWidth, kHeight);  // textures uploaded, glyphs laid out
+    Draw();  // textures uploaded, glyphs laid out
+  }
+  void Draw() {
+    renderer->DrawFrame(kWidth, kHeight);
+    target.Finish();
+  }
+  bool Ready(benchmark::State& state) {
+    if (!stage.Ready(state)) return false;
+    if (!renderer) state.SkipWithError("no renderer of this kind here");
+    return renderer.has_value();
   }
 };
 
-void BM_DrawnFrame(benchmark::State& state) {
-  DrawnStage drawn;
-  if (!drawn.stage.Ready(state)) return;
+void BM_DrawnFrame(benchmark::State& state, bool accelerated) {
+  DrawnStage drawn(accelerated);
+  if (!drawn.Ready(state)) return;
   mode = Mode::Forward;
   geometryCalls = 0;
-  for (auto _ : state) drawn.renderer.DrawFrame(kWidth, kHeight);
+  for (auto _ : state) drawn.Draw();
   state.counters["draw_calls"] = static_cast<double>(geometryCalls) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
 
 // The engine's work of a frame without the drawing itself.
 void BM_DrawnFrameEngineShare(benchmark::State& state) {
-  DrawnStage drawn;
-  if (!drawn.stage.Ready(state)) return;
+  DrawnStage drawn(false);
+  if (!drawn.Ready(state)) return;
   mode = Mode::Skip;
-  for (auto _ : state) drawn.renderer.DrawFrame(kWidth, kHeight);
+  for (auto _ : state) drawn.renderer->DrawFrame(kWidth, kHeight);
   mode = Mode::Forward;
 }
-BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
 
-void BM_RawSdlSameQuads(benchmark::State& state) {
-  DrawnStage drawn;
-  if (!drawn.stage.Ready(state)) return;
+void BM_RawSdlSameQuads(benchmark::State& state, bool accelerated) {
+  DrawnStage drawn(accelerated);
+  if (!drawn.Ready(state)) return;
   recorded.clear();
   mode = Mode::Record;
-  drawn.renderer.DrawFrame(kWidth, kHeight);
+  drawn.renderer->DrawFrame(kWidth, kHeight);
   mode = Mode::Forward;
-  SDL_Renderer* sdl = drawn.surface.Renderer();
+  SDL_Renderer* sdl = drawn.target.renderer;
   size_t quads = 0;
   for (const DrawCall& call : recorded) quads += call.vertices.size() / 4;
   for (auto _ : state) {
@@ -126,11 +135,17 @@ void BM_RawSdlSameQuads(benchmark::State& state) {
                                 call.indices.empty() ? nullptr : call.indices.data(),
                                 static_cast<int>(call.indices.size()));
     }
+    drawn.target.Finish();
   }
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["calls"] = static_cast<double>(recorded.size());
 }
-BENCHMARK(BM_RawSdlSameQuads)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_DrawnFrame, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawSdlSameQuads, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawSdlSameQuads, accelerated, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
