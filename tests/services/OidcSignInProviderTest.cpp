@@ -56,6 +56,7 @@ TEST_F(OidcSignInProviderTest, SignsInThroughTheBrowserAndKeepsTheAccount) {
     provider.SignInWithCredential(google.idToken, [&auth](AuthResult r) { auth = std::move(r); });
     ASSERT_EQ(auth.status, SignInStatus::Succeeded) << auth.error;
     EXPECT_EQ(auth.user->userId, kAccount);
+    EXPECT_EQ(auth.user->displayName, "Test Cat");
     EXPECT_EQ(provider.CurrentUser()->userId, kAccount);
   }
   struct stat info {};

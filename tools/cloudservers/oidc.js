@@ -41,6 +41,8 @@ async function main() {
     },
     claims: { openid: ['sub'], profile: ['name'] },
     features: { devInteractions: { enabled: true } },
+    // Profile claims in the ID token itself, as Google's are.
+    conformIdTokenClaims: false,
   });
   server.on('request', provider.callback());
   process.stdout.write(JSON.stringify({ port, issuer, subject: account }) + '\n');
