@@ -33,7 +33,10 @@ void CaptureCanvas::OnEnable() {
   }
 }
 
-void CaptureCanvas::OnDisable() { EndCapture(); }
+void CaptureCanvas::OnDisable() {
+  EndCapture();
+  if (transSliderUI) transSliderUI->RestoreBG();
+}
 
 std::string CaptureCanvas::Album() {
   return InGameManager::Instance ? InGameManager::Instance->folderName : std::string();

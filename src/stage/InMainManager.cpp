@@ -387,10 +387,14 @@ bool InMainManager::DisMissAll() {
 }
 
 void InMainManager::QuitAlert() {
-  if (!alertView) return;
+  // The alert of the panel on screen: the main panel's one is hidden under the others.
+  AlertView* alert = alertView.Get();
+  if (canvasState == CanvasState::slCanvas && slAlertView) alert = slAlertView.Get();
+  if (canvasState == CanvasState::captureCanvas && captureAlertView) alert = captureAlertView.Get();
+  if (!alert) return;
   AlertViewOptions options;
   options.okButtonDelegate = [] { Application::Quit(); };
-  alertView->Alert(Localization::Get(StringInfo::QuitGame), options);
+  alert->Alert(Localization::Get(StringInfo::QuitGame), options);
 }
 
 }  // namespace meow

@@ -24,8 +24,6 @@ void TransSliderUI::OnEnable() {
   OnTransValueButtonClick();
 }
 
-void TransSliderUI::OnDisable() { RestoreBG(); }
-
 void TransSliderUI::OnTransValueButtonClick() {
   const bool on = !toggle || toggle->IsOn();
   if (image) {

@@ -22,12 +22,11 @@ class TransSliderUI : public Behaviour {
   int now = -1;             // the background now shown
 
   void OnTransValueButtonClick();
-  // Shows the stage background again (leaving the panel, any way).
+  // Shows the stage background again (the capture panel calls it on its way out).
   void RestoreBG();
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool hidden_ = false;

@@ -91,7 +91,8 @@ class CaptureCanvasTest : public ::testing::Test {
       return picture;
     };
 
-    GameObject* sliderObject = GameObject::Create("TransSlider", panel->GetTransform());
+    // The switch sits on the panel background, which a capture without background hides.
+    GameObject* sliderObject = GameObject::Create("TransSlider", capture->goBG->GetTransform());
     sliderObject->SetActive(false);
     slider = sliderObject->AddComponent<TransSliderUI>();
     toggle = sliderObject->AddComponent<Toggle>();
