@@ -100,6 +100,28 @@ bool ProgressRecords::SaveUserDayCount(int dayCount) {
   return SaveUser();
 }
 
+int ProgressRecords::LoadDailyRewardDay() {
+  pugi::xml_attribute day = nodeDateTime.child("DailyReward").attribute("claimed_day");
+  if (!day) return -1;  // older user files: nothing taken yet
+  const auto value = XmlValue::ParseInt(day.value());
+  if (!value) {
+    Missing("a readable DailyReward claimed_day");
+    return -1;
+  }
+  return *value;
+}
+
+bool ProgressRecords::SaveDailyRewardDay(int dayCount) {
+  if (!nodeDateTime) {
+    Missing("DateTime");
+    return false;
+  }
+  pugi::xml_node node = nodeDateTime.child("DailyReward");
+  if (!node) node = nodeDateTime.append_child("DailyReward");
+  AttributeOrAppend(node, "claimed_day").set_value(dayCount);
+  return SaveUser();
+}
+
 std::vector<int> ProgressRecords::LoadStoreBundleList() {
   std::vector<int> bundles;
   for (pugi::xml_node bundle : nodeHaveBundle.children()) {

@@ -28,6 +28,9 @@ class ProgressRecords : public OwnershipRecords {
   bool SaveUserDateTime(std::string_view dateTimeName, std::string_view dateTime);
   int LoadUserDayCount();
   bool SaveUserDayCount(int dayCount);
+  // Day count of the last attendance reward taken, -1 when none is recorded.
+  int LoadDailyRewardDay();
+  bool SaveDailyRewardDay(int dayCount);
   std::vector<int> LoadStoreBundleList();
   bool SaveStoreBundleOne(const SeqKey& bundleSeq);
 

@@ -19,6 +19,8 @@
 #include "game/CoinImgUI.h"
 #include "game/CoinTween.h"
 #include "game/CoinUpEffect.h"
+#include "game/DailyButtonUI.h"
+#include "game/DailyRewardView.h"
 #include "game/FortuneWheelButtonUI.h"
 #include "game/FortuneWheelView.h"
 #include "game/GoADView.h"
@@ -222,6 +224,28 @@ void RegisterWheelComponents() {
       .Method("OnSpinClick", &SpinButton::OnSpinClick);
 }
 
+void RegisterDailyComponents() {
+  ComponentType<DailyButtonUI>("DailyButtonUI")
+      .Field("thisButton", fields::Ref(&DailyButtonUI::thisButton))
+      .Field("thisImage", fields::Ref(&DailyButtonUI::thisImage))
+      .Field("checkObj", fields::Ref(&DailyButtonUI::checkObj))
+      .Field("rewardImage", fields::Ref(&DailyButtonUI::rewardImage))
+      .Field("dayText", fields::Ref(&DailyButtonUI::dayText))
+      .Field("coinText", fields::Ref(&DailyButtonUI::coinText));
+  ComponentType<DailyRewardView>("DailyRewardView")
+      .Field("goDailyPanel", fields::Ref(&DailyRewardView::goDailyPanel))
+      .Field("popupWindow", fields::Ref(&DailyRewardView::popupWindow))
+      .Field("dailyButtons", fields::RefList(&DailyRewardView::dailyButtons))
+      .Field("titleText", fields::Ref(&DailyRewardView::titleText))
+      .Field("takeButtonText", fields::Ref(&DailyRewardView::takeButtonText))
+      .Field("doubleButtonText", fields::Ref(&DailyRewardView::doubleButtonText))
+      .Field("sAlertView", fields::Ref(&DailyRewardView::sAlertView))
+      .Field("coinStartPos", fields::Ref(&DailyRewardView::coinStartPos))
+      .Method("OnTakeClick", &DailyRewardView::OnTakeClick)
+      .Method("OnTakeDoubleClick", &DailyRewardView::OnTakeDoubleClick)
+      .Method("DisMiss", &DailyRewardView::DisMiss);
+}
+
 void RegisterRewardComponents() {
   ComponentType<ItemGetPopupUI>("ItemGetPopupUI")
       .Field("textObj", fields::Ref(&ItemGetPopupUI::textObj))
@@ -298,6 +322,7 @@ void RegisterGameComponents() {
   ComponentType<AdsManager>("AdsManager");
   RegisterRewardComponents();
   RegisterWheelComponents();
+  RegisterDailyComponents();
   ComponentType<CoinImgUI>("CoinImgUI");
   ComponentType<CoinTween>("CoinTween")
       .Field("coin", fields::String(&CoinTween::coin))
