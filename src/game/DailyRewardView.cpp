@@ -17,6 +17,7 @@ namespace meow {
 namespace {
 
 constexpr int kCoinFlight = 3;
+constexpr const char* kComeBackKey = "Daily.ComeBack";
 constexpr Color kToday{1, 0.88f, 0.72f, 1};
 constexpr Color kOtherDay{1, 1, 1, 1};
 
@@ -34,13 +35,25 @@ void DailyRewardView::Awake() {
 
 void DailyRewardView::Start() { CheckCoSetDaily(); }
 
-void DailyRewardView::CheckCoSetDaily() {
+bool DailyRewardView::Due() const {
   InGameManager* game = InGameManager::Instance;
   XMLManager* xml = XMLManager::Instance();
-  if (!game || !xml || game->firstDay || !game->newToday || game->dismissDaily) return;
   // A day already taken (a restart on the same day) pays nothing.
-  if (xml->LoadDailyRewardDay() == xml->LoadUserDayCount()) return;
-  Show();
+  return game && xml && !game->firstDay && game->newToday && xml->LoadDailyRewardDay() != xml->LoadUserDayCount();
+}
+
+void DailyRewardView::CheckCoSetDaily() {
+  InGameManager* game = InGameManager::Instance;
+  if (game && !game->dismissDaily && Due()) Show();
+}
+
+void DailyRewardView::OnRewardButtonClick() {
+  if (TweenUtil::isTweening) return;
+  if (Due()) {
+    Show();
+  } else if (sAlertView) {
+    sAlertView->SAlert(Localization::Get(kComeBackKey));
+  }
 }
 
 void DailyRewardView::Show() {
@@ -57,6 +70,8 @@ void DailyRewardView::Show() {
     if (cell->dayText) cell->dayText->SetText(CompositeFormat(Localization::Get(StringInfo::DailyDay), {cell->Day}));
     if (cell->coinText) cell->coinText->SetText(std::to_string(ObjectInfo::DAILY_REWARDS[day % 7]));
   }
+  // Shown once per run, however it is closed.
+  if (InGameManager* game = InGameManager::Instance) game->dismissDaily = true;
   if (goDailyPanel) goDailyPanel->SetActive(true);
   if (popupWindow) TweenUtil::DoPopupOpen(kOpenFrom, 1, kOpenTime, popupWindow.Get());
 }

@@ -31,6 +31,8 @@ class DailyRewardView : public Behaviour {
 
   // The main screen's daily check: shows the popup when it is due.
   void CheckCoSetDaily();
+  // The reward button: the popup again while today's reward is not taken.
+  void OnRewardButtonClick();
   // The day count's cell (0 to 6).
   static int Row(int dayCount) { return ((dayCount % 7) + 7) % 7; }
   static int Reward(int dayCount);
@@ -43,6 +45,7 @@ class DailyRewardView : public Behaviour {
   void Start() override;
 
  private:
+  bool Due() const;
   void Show();
   void Pay(int coins);
 };

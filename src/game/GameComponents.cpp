@@ -241,6 +241,7 @@ void RegisterDailyComponents() {
       .Field("doubleButtonText", fields::Ref(&DailyRewardView::doubleButtonText))
       .Field("sAlertView", fields::Ref(&DailyRewardView::sAlertView))
       .Field("coinStartPos", fields::Ref(&DailyRewardView::coinStartPos))
+      .Method("OnRewardButtonClick", &DailyRewardView::OnRewardButtonClick)
       .Method("OnTakeClick", &DailyRewardView::OnTakeClick)
       .Method("OnTakeDoubleClick", &DailyRewardView::OnTakeDoubleClick)
       .Method("DisMiss", &DailyRewardView::DisMiss);
@@ -283,6 +284,7 @@ void RegisterRewardComponents() {
       .Field("alertView", fields::Ref(&StoreView::alertView))
       .Field("sAlertView", fields::Ref(&StoreView::sAlertView))
       .Field("popupWindow", fields::Ref(&StoreView::popupWindow))
+      .Method("Open", &StoreView::Open)
       .Method("DisMiss", &StoreView::DisMiss);
   using B = StoreBundleButtonUI;
   ComponentType<B>("StoreBundleButtonUI")

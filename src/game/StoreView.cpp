@@ -26,6 +26,11 @@ void StoreView::OnEnable() {
   }
 }
 
+void StoreView::Open() {
+  if (TweenUtil::isTweening) return;
+  if (goStorePanel) goStorePanel->SetActive(true);
+}
+
 void StoreView::InitItem() {
   GameObject* list = contents.Get();
   XMLManager* xml = XMLManager::Instance();

@@ -32,6 +32,8 @@ class StoreView : public Behaviour {
   Ref<SAlertViewUI> sAlertView;
   Ref<Transform> popupWindow;  // what the opening animation scales
 
+  // The store button: shows the panel.
+  void Open();
   void InitItem();
   StoreBundleButtonUI* CreateBundle(int i, int coin, int cash, const std::string& productId,
                                     std::vector<UserHave> userHavelist, bool isRMWaterMark, bool isRM_AD);

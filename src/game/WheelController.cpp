@@ -12,6 +12,7 @@
 #include "game/FortuneWheelView.h"
 #include "game/ItemSeedInfo.h"
 #include "game/Random.h"
+#include "game/WheelCooldown.h"
 #include "game/WheelWeights.h"
 
 namespace meow {
@@ -78,6 +79,12 @@ void WheelController::CancelSpin() {
   if (!isSpin) return;
   isSpin = false;
   if (AudioSource* sound = spinSound_.Get()) sound->Stop();
+}
+
+void WheelController::OnDisable() {
+  if (!isSpin) return;
+  CancelSpin();
+  WheelCooldown::End();
 }
 
 void WheelController::Update() {

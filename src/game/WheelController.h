@@ -47,6 +47,8 @@ class WheelController : public Behaviour {
 
  protected:
   void Update() override;
+  // A panel hidden mid-spin (the back key) grants nothing and leaves the wheel free.
+  void OnDisable() override;
 
  private:
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/layout/Prefab.h"
+#include "game/GoADView.h"
 #include "game/InGameManager.h"
 #include "maker/ItemTypeButtonUI.h"
 #include "maker/ObjectListReceiver.h"
@@ -185,7 +186,12 @@ void VerticalViewUI::AlertAD(const std::string& seqName, const std::string& item
   XMLManager* store = XMLManager::Instance();
   const int bundle = store ? store->SelectBundleByItemSeq(seqName, itemSeq) : -1;
   Log::Info("VerticalViewUI: offer bundle " + std::to_string(bundle) + " for " + seqName + " " + itemSeq);
-  if (goADView) goADView->SetActive(true);
+  if (!goADView) return;
+  if (auto* offer = goADView->GetComponent<GoADView>()) {
+    offer->PopupGoADPanel(false, bundle);
+  } else {
+    goADView->SetActive(true);
+  }
 }
 
 void VerticalViewUI::AlertADAndGetItem(const ItemPart& itemPart) { WatchAdForItem(itemPart, false); }

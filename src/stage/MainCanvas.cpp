@@ -202,7 +202,8 @@ void MainCanvas::OnClearButtonClick() {
 }
 
 bool MainCanvas::DismissPanel() {
-  for (GameObject* panel : {settingView.Get(), goADView.Get(), moreGameView.Get()}) {
+  for (GameObject* panel : {itemGetPopupUI.Get(), settingView.Get(), goADView.Get(), storeView.Get(),
+                            fortuneWheelView.Get(), moreGameView.Get()}) {
     if (panel && panel->ActiveSelf()) {
       panel->SetActive(false);
       return true;

@@ -34,6 +34,9 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   Ref<AlertView> alertView;
   Ref<GameObject> settingView;
   Ref<GameObject> goADView;
+  Ref<GameObject> storeView;
+  Ref<GameObject> itemGetPopupUI;
+  Ref<GameObject> fortuneWheelView;
   Ref<GameObject> moreGameView;
   Ref<GameObject> fontSettingPanel;
   Ref<Text> coinText;
@@ -67,7 +70,7 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   Routine SetDontTouch();
   // Tabs re-read their lock state, then the open list is built again.
   void Refresh();
-  // Closes the first open of the settings, advert and more-games panels.
+  // Closes the first open of the item-get popup and the settings, offer, store, wheel and more-games panels.
   bool DismissPanel();
 
   void OnTabMenuClick(const std::string& nowButtonMenu, const std::string& menuSeq) override;
