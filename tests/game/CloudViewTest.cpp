@@ -16,7 +16,9 @@
 #include "game/CloudView.h"
 #include "game/GameComponents.h"
 #include "services/LocalFolderStore.h"
+#include "services/S3ObjectStore.h"
 #include "services/ScriptedSignInProvider.h"
+#include "support/NodeServer.h"
 #include "support/TempDir.h"
 #include "support/TextFile.h"
 #include "ui/AlertView.h"
@@ -72,7 +74,7 @@ class CloudViewTest : public ::testing::Test {
   Engine engine;
   XMLManager* xml = nullptr;
   std::shared_ptr<ScriptedSignInProvider> provider = std::make_shared<ScriptedSignInProvider>();
-  std::shared_ptr<LocalFolderStore> store = std::make_shared<LocalFolderStore>(dir.Path() / "cloud");
+  std::shared_ptr<ObjectStore> store = std::make_shared<LocalFolderStore>(dir.Path() / "cloud");
 };
 
 TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
@@ -103,6 +105,27 @@ TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
   Frames(120);
   EXPECT_EQ(test::ReadText(xml->userDataPath), saved);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+}
+
+TEST_F(CloudViewTest, ASaveTheServerDeniesShowsTheSaveFailure) {
+  test::TempDir serverFolder("meow-s3");
+  test::NodeServer server("s3.js", {serverFolder.Path().string(), "meow-saves"});
+  MEOW_REQUIRE_SERVER(server);
+  S3ObjectStore::Config config;
+  config.endpoint = server.Url();
+  config.bucket = "meow-saves";
+  config.pathStyle = true;
+  config.accessKey = "S3RVER";
+  config.secretKey = "not-the-secret";
+  store = std::make_shared<S3ObjectStore>(config);
+  Start(AuthUser{"abc", "Mina", false});
+  CloudView* view = CloudView::Open(true);
+  ASSERT_TRUE(view);
+  view->OnCloudSLButtonClick();
+  for (int i = 0; i < 5000 && AlertText(*view) != "Setting.Cloud.SaveFail"; ++i) Frames(1);
+  EXPECT_EQ(AlertText(*view), "Setting.Cloud.SaveFail");
+  EXPECT_TRUE(AlertOpen(*view));
+  EXPECT_FALSE(view->dontTouch->ActiveSelf());
 }
 
 TEST_F(CloudViewTest, AFailedRestoreAlertsAndStaysOnTheScreen) {
