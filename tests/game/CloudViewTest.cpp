@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "audio/AudioComponents.h"
@@ -67,6 +68,11 @@ class CloudViewTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  // Frames until `done` holds (the store works on its own thread); at most
+  // about ten seconds.
+  void FramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) Frames(1);
+  }
   std::string AlertText(CloudView& view) { return view.alertView->thisText->text; }
   bool AlertOpen(CloudView& view) { return view.alertView->IsOpen(); }
 
@@ -87,7 +93,7 @@ TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
   EXPECT_EQ(view->infoText->text, "Setting.Cloud.SaveQ");
   EXPECT_EQ(view->connectButtonText->text, "Setting.Cloud.Connect");
   view->OnCloudSLButtonClick();
-  Frames(120);
+  FramesUntil([&] { return AlertText(*view) == "Setting.Cloud.Saved"; });
   EXPECT_EQ(AlertText(*view), "Setting.Cloud.Saved");
   EXPECT_FALSE(view->goCloudPanel->ActiveSelf());
   EXPECT_FALSE(view->dontTouch->ActiveSelf());
@@ -102,7 +108,7 @@ TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
   Frames(30);
   EXPECT_EQ(AlertText(*view), "Setting.Cloud.AllRemoved");
   view->alertView->OnPressOKButton();
-  Frames(120);
+  FramesUntil([] { return SceneManager::ActiveSceneName() == "LoadingScene"; });
   EXPECT_EQ(test::ReadText(xml->userDataPath), saved);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
 }
@@ -122,7 +128,7 @@ TEST_F(CloudViewTest, ASaveTheServerDeniesShowsTheSaveFailure) {
   CloudView* view = CloudView::Open(true);
   ASSERT_TRUE(view);
   view->OnCloudSLButtonClick();
-  for (int i = 0; i < 5000 && AlertText(*view) != "Setting.Cloud.SaveFail"; ++i) Frames(1);
+  FramesUntil([&] { return AlertText(*view) == "Setting.Cloud.SaveFail"; });
   EXPECT_EQ(AlertText(*view), "Setting.Cloud.SaveFail");
   EXPECT_TRUE(AlertOpen(*view));
   EXPECT_FALSE(view->dontTouch->ActiveSelf());
@@ -136,7 +142,7 @@ TEST_F(CloudViewTest, AFailedRestoreAlertsAndStaysOnTheScreen) {
   view->OnCloudSLButtonClick();
   Frames(30);
   view->alertView->OnPressOKButton();
-  Frames(120);
+  FramesUntil([&] { return AlertText(*view) == "Setting.Cloud.LoadFail"; });
   EXPECT_EQ(AlertText(*view), "Setting.Cloud.LoadFail");
   EXPECT_TRUE(AlertOpen(*view));
   EXPECT_FALSE(view->dontTouch->ActiveSelf());

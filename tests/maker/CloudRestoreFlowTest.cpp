@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "MakingScreenWorld.h"
@@ -39,6 +40,10 @@ TEST(CloudRestoreFlowTest, TheCoinLabelShowsTheCloudBalanceAfterTheLoadingScreen
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   };
+  // The store works on its own thread: frames until `done`, at most about ten seconds.
+  const auto framesUntil = [&frames](const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) frames(1);
+  };
 
   world.Game().AddCoins(120);
   frames(5);
@@ -47,7 +52,7 @@ TEST(CloudRestoreFlowTest, TheCoinLabelShowsTheCloudBalanceAfterTheLoadingScreen
   ASSERT_TRUE(view);
   frames(30);
   view->OnCloudSLButtonClick();
-  frames(60);
+  framesUntil([view] { return view->alertView->thisText->text == "Saved to the cloud!"; });
   ASSERT_EQ(view->alertView->thisText->text, "Saved to the cloud!");
   EXPECT_TRUE(fs::exists(world.Root() / "data/CloudSave/UserData/abc/manifest.json"));
   view->alertView->OnDismissButtonClick();
@@ -61,8 +66,8 @@ TEST(CloudRestoreFlowTest, TheCoinLabelShowsTheCloudBalanceAfterTheLoadingScreen
   view->OnCloudSLButtonClick();
   frames(30);
   view->alertView->OnPressOKButton();
-  frames(30);
-  EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+  framesUntil([] { return SceneManager::ActiveSceneName() == "LoadingScene"; });
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
   frames(6 * 60);
   ASSERT_EQ(SceneManager::ActiveSceneName(), "MakingScene");
   frames(5);
