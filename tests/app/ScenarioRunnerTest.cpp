@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"PresentInactive", "expect-absent Root/Hidden\n", "an inactive object is at this path"},
         Failing{"OtherScene", "expect-scene MainScene\n",
                 "line 1: expect-scene MainScene: the active scene is \"RunnerScene\""}),
-    [](const ::testing::TestParamInfo<Failing>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Failing>& param) { return std::string(param.param.name); });
 
 TEST_F(ScenarioRunnerTest, QuotedPathsReachObjectsWithSpacesInTheirNames) {
   auto events = std::make_shared<EventSystem>();
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "PomletData: no node matches //BG/@used_seq"},
                       XmlFailing{"NoFile", "expect-xml UserHave count(//A) 0", "UserHave: cannot read "},
                       XmlFailing{"DamagedFile", "expect-xml User count(//A) 0", "User: cannot read "}),
-    [](const ::testing::TestParamInfo<XmlFailing>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<XmlFailing>& param) { return std::string(param.param.name); });
 
 TEST_F(ScenarioRunnerTest, WaitsStepWholeFramesOfGameClock) {
   const uint64_t start = Time::FrameCount();

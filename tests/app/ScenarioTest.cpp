@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WritesNegative", "expect-writes PomletData -1\n", "line 1: expect-writes: usage"},
         BadLine{"WritesOutside", "expect-writes ../prefs 1\n", "line 1: expect-writes: FILE is a file name"},
         BadLine{"XmlQuotedValueThenMore", "expect-xml User //A/@b \"x\" y\n", "a quoted VALUE ends the line"}),
-    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace meow
