@@ -297,6 +297,17 @@ void XmlDocuments::RefreshLastGood(const FileInfo& file, const std::string& byte
   copies.lastGood = bytes;
 }
 
+// Makes the last good copy of a save file a second name of its working copy,
+// which holds `committed` (the caller records it as the last good content);
+// false when links cannot be made there.
+bool XmlDocuments::KeepLastGoodByLink(const FileInfo& file, const std::string& committed) {
+  SavedCopies& copies = savedCopies[file.name];
+  if (copies.lastGood == committed) return true;
+  std::error_code error;
+  fs::create_directories(LastGoodFolder(), error);
+  return AtomicFile::LinkCopy(this->*file.path, LastGoodFolder() / (std::string(file.name) + ".xml"));
+}
+
 bool XmlDocuments::Recover(const FileInfo& file, std::string_view reason) {
   pugi::xml_document& doc = this->*file.doc;
   const std::string& path = this->*file.path;
@@ -409,16 +420,26 @@ bool XmlDocuments::SaveDocument(const FileInfo& file) {
   StringWriter writer(saveBuffer);
   doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
   SavedCopies& copies = savedCopies[file.name];
+  // What the file holds now becomes the last good copy: given a second name
+  // before the write replaces it (no bytes written), else written after it.
+  const bool kept = copies.committed && KeepLastGoodByLink(file, *copies.committed);
   if (!AtomicFile::Write(path, saveBuffer)) {
     Log::Error("XMLManager: saving " + name + ".xml failed; the file keeps its previous content");
+    if (kept) copies.lastGood = copies.committed;
     if (copies.committed) {
       Problem(doc, copies.committed);
       AllocateXmlNodeRoot();
     }
     return false;
   }
-  if (copies.committed) RefreshLastGood(file, *copies.committed);
-  copies.committed = saveBuffer;
+  if (kept) {
+    copies.lastGood = std::move(copies.committed);
+  } else if (copies.committed) {
+    RefreshLastGood(file, *copies.committed);
+  }
+  // The new content moves into place; the buffer keeps the old allocation.
+  if (!copies.committed) copies.committed.emplace();
+  copies.committed->swap(saveBuffer);
   return true;
 }
 

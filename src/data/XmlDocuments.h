@@ -137,6 +137,7 @@ class XmlDocuments {
   bool Recover(const FileInfo& file, std::string_view reason);
   void AddMissingChildren(const FileInfo& file);
   void RefreshLastGood(const FileInfo& file, const std::string& bytes);
+  bool KeepLastGoodByLink(const FileInfo& file, const std::string& committed);
   bool SaveDocument(const FileInfo& file);
 
   std::filesystem::path backupFolder;

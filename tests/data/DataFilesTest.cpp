@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "DataTestEnv.h"
@@ -303,6 +307,37 @@ TEST_F(DataFilesTest, RecoveryLosesAtMostTheLastSave) {
   ASSERT_TRUE(DataTestEnv::Start(store));
   EXPECT_EQ(store.recoveredFiles, (std::vector<DataStore::Recovery>{{"User", true}}));
   EXPECT_EQ(store.LoadUserCoins(0), 40);
+}
+
+// The last good copy is kept by a second name for the replaced file when the
+// folder allows links (no bytes written for it), else written out; either
+// way it holds what the save replaced.
+TEST_F(DataFilesTest, TheLastGoodCopyIsTheReplacedFileLinkedOrWritten) {
+  for (const bool linkFails : {false, true}) {
+    SCOPED_TRACE(linkFails ? "links refused" : "links allowed");
+    Reset();
+    FirstStart();
+    DataStore store;
+    ASSERT_TRUE(DataTestEnv::Start(store));
+    ASSERT_TRUE(store.SaveUserCoinsAdd(0, 10));
+    const std::string before = Working("User");
+    // Held open so that its inode number cannot be handed to a new file.
+    const int replaced = ::open(env->Working("User").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(replaced, 0);
+    struct stat working {};
+    ASSERT_EQ(::fstat(replaced, &working), 0);
+    AtomicFile::SetFaultInjector([linkFails](AtomicFile::Step step) { return linkFails && step == AtomicFile::Step::Link; });
+    const bool saved = store.SaveUserCoinsAdd(0, 10);
+    AtomicFile::SetFaultInjector(nullptr);
+    ASSERT_TRUE(saved);
+    const fs::path lastGood = env->Persistent() / "XML/LastGood/User.xml";
+    EXPECT_EQ(test::ReadText(lastGood), before);
+    EXPECT_NE(Working("User"), before);
+    struct stat kept {};
+    ASSERT_EQ(::stat(lastGood.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino == working.st_ino, !linkFails) << "the replaced file itself, not a copy of its bytes";
+    ::close(replaced);
+  }
 }
 
 // A packaged catalog that does not load never replaces a working copy that

@@ -38,6 +38,31 @@ std::string CountKey(const fs::path& path) {
   return (ec ? path : absolute).lexically_normal().string();
 }
 
+bool Injected(AtomicFile::Step step);
+
+// Renames a finished temporary file over `path`, counts the write and, when
+// asked, syncs the folder; false (errno set) when the rename fails.
+bool PutInPlace(const std::string& tempName, const fs::path& path, bool syncFolder) {
+  if (Injected(AtomicFile::Step::Rename) || ::rename(tempName.c_str(), path.c_str()) != 0) return false;
+  {
+    std::lock_guard lock(Counts().mutex);
+    ++Counts().byPath[CountKey(path)];
+  }
+  if (!syncFolder) return true;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int folderFd =
+      Injected(AtomicFile::Step::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
+  const int error = errno;
+  if (folderFd >= 0) ::close(folderFd);
+  if (!synced) {
+    // The new file is in place; only its folder entry may not be on disk yet.
+    Log::Warning("AtomicFile: " + std::string(AtomicFile::StepName(AtomicFile::Step::SyncFolder)) + " failed for " +
+                 path.string() + ": " + std::strerror(error) + "; the new content is in place");
+  }
+  return true;
+}
+
 bool Injected(AtomicFile::Step step) {
   if (Injector() && Injector()(step)) {
     errno = EIO;
@@ -101,20 +126,24 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
   if (!WriteStep(fd, bytes)) return abandon(Step::Write);
   if (Injected(Step::SyncFile) || ::fsync(fd) != 0) return abandon(Step::SyncFile);
   if (::close(std::exchange(fd, -1)) != 0 || Injected(Step::CloseFile)) return abandon(Step::CloseFile);
-  if (Injected(Step::Rename) || ::rename(tempName.c_str(), path.c_str()) != 0) return abandon(Step::Rename);
-  {
-    std::lock_guard lock(Counts().mutex);
-    ++Counts().byPath[CountKey(path)];
-  }
+  if (!PutInPlace(tempName, path, true)) return abandon(Step::Rename);
+  return true;
+}
 
-  const int folderFd = Injected(Step::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
-  const int error = errno;
-  if (folderFd >= 0) ::close(folderFd);
-  if (!synced) {
-    // The new file is in place; only its folder entry may not be on disk yet.
-    Log::Warning("AtomicFile: " + std::string(StepName(Step::SyncFolder)) + " failed for " + path.string() + ": " +
-                 std::strerror(error) + "; the new content is in place");
+bool AtomicFile::LinkCopy(const fs::path& from, const fs::path& to) {
+  const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+  // A free temporary name beside the target, then a second name for `from`'s data there.
+  std::string tempName = (folder / ("." + to.filename().string() + ".lnkXXXXXX")).string();
+  const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(tempName.c_str());
+  if (Injected(Step::Link) || ::link(from.c_str(), tempName.c_str()) != 0) return false;
+  if (!PutInPlace(tempName, to, false)) {
+    const int error = errno;
+    ::unlink(tempName.c_str());
+    Fail(Step::Rename, to, error);
+    return false;
   }
   return true;
 }
@@ -166,6 +195,8 @@ std::string_view AtomicFile::StepName(Step step) {
       return "rename";
     case Step::SyncFolder:
       return "folder sync";
+    case Step::Link:
+      return "link";
   }
   return "unknown step";
 }

@@ -13,7 +13,7 @@ namespace meow {
 // folder is written, flushed to disk and renamed over the target.
 class AtomicFile {
  public:
-  enum class Step { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder };
+  enum class Step { CreateTemp, Write, SyncFile, CloseFile, Rename, SyncFolder, Link };
 
   // Returns true to make the given step fail (tests only).
   using FaultInjector = std::function<bool(Step)>;
@@ -26,6 +26,15 @@ class AtomicFile {
   // The folder must exist.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+  // Puts the data of the file `from` in place at `to` without writing it
+  // again: a second name (hard link) made beside `to` and renamed over it.
+  // Later writes of `from` replace its name only, so `to` keeps this
+  // content. False, with `to` unchanged, when the two cannot share data
+  // (another file system, no links there) or `from` is missing. The folder
+  // of `to` is not synced: for a backup name the next synced write on the
+  // same file system carries it to disk (journalled metadata is committed
+  // in order), and until then the old `to` is what a power cut leaves.
+  static bool LinkCopy(const std::filesystem::path& from, const std::filesystem::path& to);
   // How many times this process has put a new file in place at `path` (any
   // thread), so checks can count saves.
   static uint64_t WriteCount(const std::filesystem::path& path);

@@ -41,6 +41,29 @@ TEST_F(AtomicFileTest, CountsTheWritesOfEachFileByItsPath) {
   EXPECT_EQ(AtomicFile::WriteCount(dir.Path() / "no-such-folder" / "User.xml"), 0u);
 }
 
+TEST_F(AtomicFileTest, ALinkCopyKeepsTheContentItWasMadeWith) {
+  const fs::path copy = dir.Path() / "LastGood.xml";
+  ASSERT_TRUE(AtomicFile::Write(target, "first"));
+  ASSERT_TRUE(AtomicFile::Write(copy, "stale"));
+  ASSERT_TRUE(AtomicFile::LinkCopy(target, copy));
+  EXPECT_EQ(AtomicFile::ReadAll(copy), "first");
+  ASSERT_TRUE(AtomicFile::Write(target, "second"));  // replaces the name, not the data
+  EXPECT_EQ(AtomicFile::ReadAll(copy), "first");
+  EXPECT_EQ(AtomicFile::ReadAll(target), "second");
+
+  EXPECT_FALSE(AtomicFile::LinkCopy(dir.Path() / "missing.xml", copy));
+  AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Link; });
+  EXPECT_FALSE(AtomicFile::LinkCopy(target, copy));
+  AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Rename; });
+  {
+    LogCapture log;
+    EXPECT_FALSE(AtomicFile::LinkCopy(target, copy));
+  }
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_EQ(AtomicFile::ReadAll(copy), "first");  // every failure left it as it was
+  EXPECT_EQ(FileCount(), 2u) << "a temporary name left behind";
+}
+
 TEST_F(AtomicFileTest, ReadAllOfMissingFileOrFolderIsEmpty) {
   EXPECT_FALSE(AtomicFile::ReadAll(dir.Path() / "missing.xml"));
   EXPECT_FALSE(AtomicFile::ReadAll(dir.Path()));
