@@ -4,8 +4,10 @@
 
 #include "MakingScreenWorld.h"
 #include "ads/AdsManager.h"
+#include "data/StringInfo.h"
 #include "data/XMLManager.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Localization.h"
 #include "engine/base/LogCapture.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/GoADView.h"
@@ -192,6 +194,32 @@ TEST_F(StoreTest, AShortStoreCatalogBoundsTheListAndTheRandomOffer) {
     offered.insert(offer.shownBundle);
   }
   EXPECT_EQ(offered, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(StoreTest, BundleNamesUseTheirLocalisedTextBesideOrUnderThePictureAtTheLanguagesSize) {
+  Open();
+  struct Case {
+    const char* language;
+    float size;
+  };
+  for (const Case& c : {Case{"English", 40}, Case{"Japanese", 40}, Case{"Korean", 48}}) {
+    SCOPED_TRACE(c.language);
+    Localization::SetLanguage(c.language);
+    OpenStore();
+    world.Frames(2);
+    for (int seq : {0, 2}) {
+      StoreBundleButtonUI* bundle = Bundle(seq);
+      const bool beside = seq == 0;
+      EXPECT_EQ(bundle->sideContextText->GetGameObject()->ActiveSelf(), beside);
+      EXPECT_EQ(bundle->bottomContextText->GetGameObject()->ActiveSelf(), !beside);
+      Text* shown = beside ? bundle->sideContextText.Get() : bundle->bottomContextText.Get();
+      EXPECT_EQ(shown->text, Localization::Get(StringInfo::Bundle_Name[static_cast<size_t>(seq)]));
+      EXPECT_FLOAT_EQ(shown->fontSize, c.size);
+    }
+    CloseStore();
+    world.Frames(30);
+  }
+  Localization::SetLanguage("English");
 }
 
 }  // namespace
