@@ -64,10 +64,13 @@ void BM_DragFrame(benchmark::State& state) {
     return;
   }
   const Vec3 before = moved->LocalPosition();
+  const uint64_t writes = AtomicFile::WriteCount(stage.PomletData());
   Input::QueuePointer(Input::PointerAction::Down, pointer);
   stage.Frame();
-  const uint64_t writes = AtomicFile::WriteCount(stage.PomletData());
-  float step = 7;  // pixels a frame, back and forth, past the move threshold
+  pointer.x += 30;  // past the move threshold: from here on every frame moves the object
+  Input::QueuePointer(Input::PointerAction::Move, pointer);
+  stage.Frame();
+  float step = 7;  // pixels a frame, back and forth
   for (auto _ : state) {
     pointer.x += step;
     step = -step;
