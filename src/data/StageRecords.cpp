@@ -7,6 +7,7 @@
 #include "data/FriendType.h"
 #include "data/XmlValue.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Utf8.h"
 
 namespace meow {
 namespace {
@@ -297,7 +298,7 @@ bool StageRecords::SaveSlotName(const SeqKey& slotSeq, std::string_view name) {
     Log::Error("XMLManager: no slot " + slotSeq.Text() + " to rename");
     return false;
   }
-  SetAttribute(slot, "slot_name", std::string(name));
+  SetAttribute(slot, "slot_name", Utf8::Truncate(name, kMaxNameLength));
   return SaveData();
 }
 

@@ -5,6 +5,7 @@
 #include "data/LayerTable.h"
 #include "data/XmlValue.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Utf8.h"
 
 namespace meow {
 namespace {
@@ -227,7 +228,7 @@ bool WearRecords::SaveMAIN_WEARname(std::string_view name, const SeqKey& wearSeq
     Log::Error("XMLManager: no wear record " + wearSeq.Text() + " to rename");
     return false;
   }
-  AttributeOrAppend(wear, "wear_name").set_value(std::string(name).c_str());
+  AttributeOrAppend(wear, "wear_name").set_value(Utf8::Truncate(name, kMaxNameLength).c_str());
   return SaveData();
 }
 

@@ -17,6 +17,9 @@ namespace meow {
 // before returning and report failure as false.
 class WearRecords : public ProgressRecords {
  public:
+  // Names of characters and slots are cut to this many code points.
+  static constexpr size_t kMaxNameLength = 20;
+
   std::map<int, std::vector<CharPartPtr>> listAllMainWEAR;
   std::vector<CharPartPtr> listTmpCharPart;
   std::vector<CharPartPtr> listMakingPARTInit;

@@ -29,12 +29,7 @@ bool SameRecord(const BubbleText& a, const BubbleText& b) {
   return a.text == b.text && a.fontColor == b.fontColor && a.fontSize == b.fontSize;
 }
 
-std::string Capped(const std::string& text) {
-  std::u32string points = Utf8::Decode(text);
-  if (points.size() <= TMPObject::kMaxTextLength) return text;
-  points.resize(TMPObject::kMaxTextLength);
-  return Utf8::Encode(points);
-}
+std::string Capped(const std::string& text) { return Utf8::Truncate(text, TMPObject::kMaxTextLength); }
 
 }  // namespace
 

@@ -172,3 +172,21 @@ TEST_F(WearRecordsTest, ChangesAreInTheFileAtOnce) {
 
 }  // namespace
 }  // namespace meow
+
+namespace meow {
+namespace {
+
+TEST_F(WearRecordsTest, NamesOfCharactersAndSlotsAreCutToTwentyCodePoints) {
+  NewCharacter({"022001"});
+  const std::string twenty = "고양이고양이고양이고양이고양이고양이ねこ";  // 20 code points
+  ASSERT_TRUE(store.SaveMAIN_WEARname(twenty + "はとても長い名前", 0));
+  EXPECT_EQ(store.LoadMAIN_WEARname(0), twenty);
+  ASSERT_TRUE(store.SaveMAIN_WEARname("Nabi", 0));
+  EXPECT_EQ(store.LoadMAIN_WEARname(0), "Nabi");
+  ASSERT_TRUE(store.SaveMainToSlotXML(2));
+  ASSERT_TRUE(store.SaveSlotName(2, "A picnic by the river at noon"));
+  EXPECT_EQ(store.LoadSlotName(2), "A picnic by the rive");
+}
+
+}  // namespace
+}  // namespace meow

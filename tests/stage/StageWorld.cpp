@@ -71,6 +71,12 @@ void StageWorld::MakeCharacters(int count) {
   for (int i = 0; i < count; ++i) ASSERT_TRUE(store_->SaveMakedWEAR(false, 0));
 }
 
+void StageWorld::MakeCharacter(const std::vector<std::string>& parts) {
+  ASSERT_TRUE(store_->SetMakedWEAR());
+  for (const std::string& code : parts) ASSERT_TRUE(store_->CreateOnePartMain_Negative(code)) << code;
+  ASSERT_TRUE(store_->SaveMakedWEAR(false, 0));
+}
+
 void StageWorld::OpenStage() {
   ASSERT_TRUE(SceneManager::LoadSceneImmediate("MainScene"));
   ASSERT_NE(InMainManager::Instance, nullptr);
@@ -158,13 +164,14 @@ std::string StageWorld::ToastText() const {
   return toast && toast->thisText ? toast->thisText->text : std::string();
 }
 
-void StageWorld::Capture(const std::string& name) {
+PixelBuffer StageWorld::Capture(const std::string& name) {
   HeadlessSurface surface(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
   SceneRenderer renderer(surface.Renderer());
   const PixelBuffer frame = renderer.CaptureFrame(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), 3);
   const fs::path folder = fs::path(MEOW_BINARY_DIR) / "stage-captures";
   fs::create_directories(folder);
-  ASSERT_TRUE(PngCodec::WriteFile(folder / name, frame));
+  EXPECT_TRUE(PngCodec::WriteFile(folder / name, frame));
+  return frame;
 }
 
 }  // namespace meow::test

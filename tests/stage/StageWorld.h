@@ -8,6 +8,7 @@
 
 #include "data/XMLManager.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/PixelBuffer.h"
 #include "stage/Friend.h"
 #include "stage/InMainManager.h"
 #include "stage/MainCanvas.h"
@@ -27,6 +28,8 @@ class StageWorld {
 
   // Stores `count` made characters (copies of the making record).
   void MakeCharacters(int count);
+  // Stores one made character wearing the defaults and `parts` (item codes).
+  void MakeCharacter(const std::vector<std::string>& parts);
   // Opens "MainScene" and runs its first frames.
   void OpenStage();
   void Frames(int count);
@@ -58,8 +61,8 @@ class StageWorld {
   std::filesystem::path StageFile() const;
   // The toast's text (empty when none was shown).
   std::string ToastText() const;
-  // Renders the screen into a PNG under <build>/stage-captures.
-  void Capture(const std::string& name);
+  // Renders the screen into a PNG under <build>/stage-captures; returns the picture.
+  PixelBuffer Capture(const std::string& name);
 
  private:
   Vec2 ToScreen(Vec2 world) const;

@@ -70,4 +70,11 @@ std::string Utf8::Encode(std::u32string_view codePoints) {
   return out;
 }
 
+std::string Utf8::Truncate(std::string_view text, size_t maxCodePoints) {
+  std::u32string points = Decode(text);
+  if (points.size() <= maxCodePoints) return std::string(text);
+  points.resize(maxCodePoints);
+  return Encode(points);
+}
+
 }  // namespace meow

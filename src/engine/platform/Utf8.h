@@ -11,6 +11,8 @@ class Utf8 {
   static std::u32string Decode(std::string_view text);
   static std::string Encode(std::u32string_view codePoints);
   static void Append(std::string& out, char32_t codePoint);
+  // The first `maxCodePoints` code points of `text` (all of it when shorter).
+  static std::string Truncate(std::string_view text, size_t maxCodePoints);
 };
 
 }  // namespace meow
