@@ -32,6 +32,19 @@ CloudView* CloudView::Open(bool isSave) {
   return view;
 }
 
+bool CloudView::DismissOpen() {
+  CloudView* view = GameObject::FindObjectOfType<CloudView>();
+  return view && view->DismissTop();
+}
+
+bool CloudView::DismissTop() {
+  if (AlertView* alert = alertView.Get(); alert && alert->DismissIfOpen()) return true;
+  GameObject* panel = goCloudPanel.Get();
+  if (!panel || !panel->ActiveSelf()) return false;
+  if (GameObject* blocker = dontTouch.Get(); !blocker || !blocker->ActiveSelf()) Dismiss();
+  return true;
+}
+
 void CloudView::Awake() {
   if (GameObject* panel = goCloudPanel.Get()) panel->SetActive(false);
   if (GameObject* blocker = dontTouch.Get()) blocker->SetActive(false);

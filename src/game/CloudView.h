@@ -38,6 +38,12 @@ class CloudView : public Behaviour {
   Ref<Text> connectButtonText;  // the connect control's label
   ViewState viewState = ViewState::CloudSave;
 
+  // For a screen's back key: the open popup takes the press (its alert
+  // closes first; while a save or restore runs the press is swallowed) and
+  // true is returned; false when no popup is open.
+  static bool DismissOpen();
+  bool DismissTop();
+
   void PopupCloudView(bool isSave);
   void OnGoogleConnectClick();
   void OnCloudSLButtonClick();

@@ -113,6 +113,31 @@ TEST_F(CloudViewTest, SaveThenRestoreOpensTheLoadingScreenAfterTheFilesAreIn) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
 }
 
+TEST_F(CloudViewTest, TheBackKeyClosesTheAlertThenThePopupButNotARunningSave) {
+  Start(AuthUser{"abc", "Mina", false});
+  EXPECT_FALSE(CloudView::DismissOpen());  // no popup yet
+  CloudView* view = CloudView::Open(false);
+  ASSERT_TRUE(view);
+  view->OnCloudSLButtonClick();  // the "all replaced" question
+  Frames(30);
+  ASSERT_TRUE(AlertOpen(*view));
+  EXPECT_TRUE(CloudView::DismissOpen());
+  Frames(30);
+  EXPECT_FALSE(AlertOpen(*view));
+  EXPECT_TRUE(view->goCloudPanel->ActiveSelf());
+  EXPECT_TRUE(CloudView::DismissOpen());
+  EXPECT_FALSE(view->goCloudPanel->ActiveSelf());
+  EXPECT_FALSE(CloudView::DismissOpen());
+
+  CloudView::Open(true);
+  view->OnCloudSLButtonClick();  // the save runs behind the blocker
+  ASSERT_TRUE(view->dontTouch->ActiveSelf());
+  EXPECT_TRUE(CloudView::DismissOpen());
+  EXPECT_TRUE(view->goCloudPanel->ActiveSelf());
+  FramesUntil([&] { return AlertText(*view) == "Setting.Cloud.Saved"; });
+  EXPECT_EQ(AlertText(*view), "Setting.Cloud.Saved");
+}
+
 TEST_F(CloudViewTest, ASaveTheServerDeniesShowsTheSaveFailure) {
   test::TempDir serverFolder("meow-s3");
   test::NodeServer server("s3.js", {serverFolder.Path().string(), "meow-saves"});
