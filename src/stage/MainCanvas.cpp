@@ -10,6 +10,8 @@
 #include "engine/base/Preferences.h"
 #include "services/ReviewProvider.h"
 #include "game/InGameManager.h"
+#include "game/MoreGameView.h"
+#include "game/SettingView.h"
 #include "stage/InMainManager.h"
 
 namespace meow {
@@ -205,6 +207,8 @@ bool MainCanvas::DismissPanel() {
   for (GameObject* panel : {itemGetPopupUI.Get(), settingView.Get(), goADView.Get(), storeView.Get(),
                             fortuneWheelView.Get(), moreGameView.Get()}) {
     if (panel && panel->ActiveSelf()) {
+      if (auto* settings = panel->GetComponent<SettingView>()) return settings->DismissTop();
+      if (auto* moreGames = panel->GetComponent<MoreGameView>()) return moreGames->DismissTop();
       panel->SetActive(false);
       return true;
     }
