@@ -43,7 +43,6 @@ void InMainManager::OnDestroy() {
 void InMainManager::Start() {
   positionChanged = true;
   Init();
-  if (mainTutorialCanvas) mainTutorialCanvas->SetActive(false);
 }
 
 int InMainManager::LimitOf(int groupSeq) {

@@ -12,6 +12,7 @@
 #include "game/InGameManager.h"
 #include "game/MoreGameView.h"
 #include "game/SettingView.h"
+#include "stage/BannerOffset.h"
 #include "stage/InMainManager.h"
 
 namespace meow {
@@ -172,17 +173,7 @@ Routine MainCanvas::CoRequestReview() {
   while (!launch->isDone) co_await NextFrame{};
 }
 
-void MainCanvas::OnLoadedBanner(float bannerHeight) {
-  const float top = bannerHeight > 0 ? -bannerHeight : 0;
-  for (const Ref<RectTransform>& rect : bannerChangeTransforms) {
-    if (!rect) continue;
-    // Moves the top edge only: the bottom edge and the horizontal offsets stay.
-    const Vec2 at = rect->AnchoredPosition();
-    const float bottom = at.y - rect->sizeDelta.y * rect->pivot.y;
-    rect->sizeDelta.y = top - bottom;
-    rect->SetAnchoredPosition({at.x, bottom + rect->sizeDelta.y * rect->pivot.y});
-  }
-}
+void MainCanvas::OnLoadedBanner(float bannerHeight) { BannerOffset::MoveTopEdges(bannerChangeTransforms, bannerHeight); }
 
 void MainCanvas::CheckCoSetDaily() {
   InGameManager* game = InGameManager::Instance;

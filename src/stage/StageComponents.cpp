@@ -10,6 +10,7 @@
 #include "stage/Friend.h"
 #include "stage/InMainManager.h"
 #include "stage/MainCanvas.h"
+#include "stage/MainTutorialCanvas.h"
 #include "stage/ReverseUtil.h"
 #include "stage/SLCanvas.h"
 #include "stage/ScaleUtil.h"
@@ -67,6 +68,19 @@ void RegisterMainScreen() {
       .Field("slAlertView", fields::Ref(&I::slAlertView))
       .Field("captureAlertView", fields::Ref(&I::captureAlertView))
       .Field("mainTutorialCanvas", fields::Ref(&I::mainTutorialCanvas));
+  ComponentType<MainTutorialCanvas>("MainTutorialCanvas")
+      .Field("mainCanvas", fields::Ref(&MainTutorialCanvas::mainCanvas))
+      .Field("popUps", fields::RefList(&MainTutorialCanvas::popUps))
+      .Field("buttons", fields::RefList(&MainTutorialCanvas::buttons))
+      .Field("bottomContents", fields::Ref(&MainTutorialCanvas::bottomContents))
+      .Field("slContents", fields::Ref(&MainTutorialCanvas::slContents))
+      .Field("charContents1", fields::Ref(&MainTutorialCanvas::charContents1))
+      .Field("slContents4", fields::Ref(&MainTutorialCanvas::slContents4))
+      .Field("AlertView7", fields::Ref(&MainTutorialCanvas::AlertView7))
+      .Field("bannerChangeTransforms", fields::RefList(&MainTutorialCanvas::bannerChangeTransforms))
+      .Method("PopupWithFunc", &MainTutorialCanvas::PopupWithFunc)
+      .Method("PopupBack", &MainTutorialCanvas::PopupBack)
+      .Method("Hide", &MainTutorialCanvas::Hide);
 
   using M = MainCanvas;
   ComponentType<M>("MainCanvas")
