@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "audio/AudioSettingView.h"
+#include "audio/ButtonSFX.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
@@ -190,6 +192,28 @@ TEST_F(AudioSettingViewOutputTest, MusicIsHeardThenSilentWhenSwitchedOffThenBack
   EXPECT_GT(before, 0.01f) << "no music before switching off";
   EXPECT_EQ(Peak(*out, off + 0.15, on - 0.05), 0.0f) << "switched-off music still sounds";
   EXPECT_NEAR(after, before, before * 0.1f) << "switched on again, the music is not at its volume";
+}
+
+TEST_F(AudioSettingViewTest, AButtonWithAnEffectNamePlaysThatEffectOnEveryClick) {
+  AudioManager* manager = CreateManager();
+  manager->AddToPlaylist(test::ToneClip("clearMission", 1));
+  GameObject* go = GameObject::Create("Button");
+  go->AddComponent<RectTransform>();
+  auto* button = go->AddComponent<Button>();
+  go->AddComponent<ButtonSFX>()->sfxName = "clearMission";
+  Frames(1);
+  auto playing = [&] {
+    int n = 0;
+    for (SoundEffect* effect : manager->SoundFxPool()) {
+      if (effect->Source() && effect->Source()->Clip() && effect->Source()->Clip()->Name() == "clearMission") ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(playing(), 0);
+  button->Press();
+  EXPECT_EQ(playing(), 1);
+  button->Press();
+  EXPECT_EQ(playing(), 2) << "not a singleton: a second click plays a second voice";
 }
 
 }  // namespace

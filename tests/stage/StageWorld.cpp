@@ -23,6 +23,7 @@
 #include "game/GameComponents.h"
 #include "game/InGameManager.h"
 #include "maker/MakerComponents.h"
+#include "stage/MainTutorialCanvas.h"
 #include "stage/StageComponents.h"
 #include "ui/SAlertViewUI.h"
 #include "ui/TweenUtil.h"
@@ -78,6 +79,8 @@ void StageWorld::MakeCharacter(const std::vector<std::string>& parts) {
 }
 
 void StageWorld::OpenStage() {
+  // Not the first visit: the guided tutorial is done and leaves the stage to the test.
+  Preferences::SetInt(MainTutorialCanvas::kFinishedKey, 1);
   ASSERT_TRUE(SceneManager::LoadSceneImmediate("MainScene"));
   ASSERT_NE(InMainManager::Instance, nullptr);
   Frames(40);  // past the opening blocker
