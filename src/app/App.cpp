@@ -101,14 +101,10 @@ int App::Run() {
     options_.headless = true;
     options_.demo = true;
   }
+  Log::SetConsoleLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!PrepareFolders()) return 2;
-  // The demo is watched by a person: only warnings and errors reach the terminal.
-  if (options_.demo) {
-    Log::RemoveSink(0);
-    Log::AddSink([](LogLevel level, std::string_view text) {
-      if (level != LogLevel::Info) std::cerr << "[" << Log::LevelName(level) << "] " << text << "\n";
-    });
-  }
+  // Every line, debug lines included, for bug reports.
+  logFile_ = LogFile::Open(Paths::PersistentDataPath() / "meowdrobe.log");
   // The player's settings from earlier runs, before any scene reads them.
   Preferences::Load();
   if (options_.now) Clock::SetNow(*options_.now);
@@ -169,7 +165,8 @@ int App::Run() {
   int code = 0;
   if (actions) {
     ScenarioRunner runner(*loop);
-    if (options_.demo) runner.captureRoot = fs::current_path() / "demo-pictures";
+    // Next to the demo's data, never into the checkout.
+    if (options_.demo) runner.captureRoot = Paths::PersistentDataPath() / "demo-pictures";
     if (!runner.Run(*actions)) {
       std::cerr << "meowdrobe: " << scriptName << ": " << runner.Error() << "\n";
       code = 1;

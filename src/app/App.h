@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/base/LogFile.h"
 
 namespace meow {
 
@@ -17,6 +19,7 @@ class App {
  private:
   bool PrepareFolders();
   CommandLine options_;
+  std::unique_ptr<LogFile> logFile_;
 };
 
 }  // namespace meow

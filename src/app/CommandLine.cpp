@@ -29,6 +29,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       options.demo = true;
     } else if (arg == "--fresh") {
       options.fresh = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--software") {
       options.software = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -64,7 +66,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 const char* CommandLine::Usage() {
   return "usage: meowdrobe [--headless] [--script FILE] [--demo] [--data-dir DIR] [--fresh]\n"
          "                 [--assets-dir DIR] [--pictures-dir DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
-         "                 [--scene NAME] [--software]\n"
+         "                 [--scene NAME] [--software] [--verbose]\n"
          "  --headless    no window: fixed 60 frames per second of game clock\n"
          "  --script FILE run a scenario file (one action a line); exit 1 on a failed line\n"
          "  --demo        run the built-in demo scenario and write its pictures\n"
@@ -73,7 +75,9 @@ const char* CommandLine::Usage() {
          "  --pictures-dir folder of the picture albums (default: the XDG pictures folder)\n"
          "  --now         the local date and time the game starts at\n"
          "  --scene       the first scene to open\n"
-         "  --software    window drawing without the accelerated renderer\n";
+         "  --software    window drawing without the accelerated renderer\n"
+         "  --verbose     print every log line (debug lines included), not only warnings and errors;\n"
+         "                every line also goes to meowdrobe.log in the data folder\n";
 }
 
 }  // namespace meow

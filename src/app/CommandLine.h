@@ -15,6 +15,7 @@ struct CommandLine {
   bool demo = false;         // run the built-in demo scenario
   bool fresh = false;        // empty the data folder first
   bool software = false;     // window without the accelerated renderer
+  bool verbose = false;      // the console shows every log level
   bool help = false;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dataDir;

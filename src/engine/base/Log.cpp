@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -13,7 +14,13 @@ struct SinkEntry {
   Log::Sink sink;
 };
 
+std::atomic<LogLevel>& ConsoleLowest() {
+  static std::atomic<LogLevel> lowest{LogLevel::Warning};
+  return lowest;
+}
+
 void WriteToStderr(LogLevel level, std::string_view text) {
+  if (level < ConsoleLowest().load()) return;
   const std::string_view name = Log::LevelName(level);
   std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
                text.data());
@@ -60,6 +67,10 @@ void Log::RemoveSink(int id) {
   std::lock_guard lock(list.mutex);
   std::erase_if(list.entries, [id](const SinkEntry& entry) { return entry.id == id; });
 }
+
+void Log::SetConsoleLevel(LogLevel lowest) { ConsoleLowest() = lowest; }
+
+LogLevel Log::ConsoleLevel() { return ConsoleLowest().load(); }
 
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {

@@ -8,7 +8,9 @@ namespace meow {
 enum class LogLevel { Info, Warning, Error };
 
 // Process-wide log. Every message goes to each registered sink; the stderr
-// sink is registered from the start under id 0 and may be removed like any other.
+// sink is registered from the start under id 0 and may be removed like any
+// other. Information is the debug level: the stderr sink shows it only when
+// its level is lowered (by default it shows warnings and errors).
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -24,6 +26,10 @@ class Log {
   static void RemoveSink(int id);
 
   static std::string_view LevelName(LogLevel level);
+
+  // The lowest level the stderr sink prints.
+  static void SetConsoleLevel(LogLevel lowest);
+  static LogLevel ConsoleLevel();
 };
 
 }  // namespace meow

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace meow {
@@ -21,6 +22,27 @@ TEST(Log, CaptureRecordsLevelsInOrder) {
   EXPECT_EQ(entries[2].level, LogLevel::Error);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "획득"));
   EXPECT_FALSE(log.Contains(LogLevel::Error, "획득"));
+}
+
+// The console shows warnings and errors unless its level is lowered to
+// take the debug lines too.
+TEST(Log, ConsoleShowsWarningsAndUpUnlessVerbose) {
+  struct Case {
+    LogLevel lowest;
+    bool infoShown;
+  };
+  for (const Case& c : {Case{LogLevel::Warning, false}, Case{LogLevel::Info, true}}) {
+    Log::SetConsoleLevel(c.lowest);
+    testing::internal::CaptureStderr();
+    Log::Info("링크파트가 널");
+    Log::Warning("low");
+    Log::Error("bad");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("[Info] 링크파트가 널") != std::string::npos, c.infoShown);
+    EXPECT_NE(printed.find("[Warning] low"), std::string::npos);
+    EXPECT_NE(printed.find("[Error] bad"), std::string::npos);
+  }
+  Log::SetConsoleLevel(LogLevel::Warning);
 }
 
 TEST(Log, RemovedSinkAndEndedCaptureHearNothing) {
