@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release
-cmake --build --preset release
+# The game and its content only; scripts/test.sh builds the tests and benchmarks.
+cmake --build --preset release --target meowdrobe
 game=build/release/src/app/meowdrobe
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"

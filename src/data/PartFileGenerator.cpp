@@ -61,13 +61,19 @@ PartFileGenerator::Result PartFileGenerator::Generate(const LayerTable& table, s
     Sprite sprite;
     sprite.name = row[0];
     const size_t cut = sprite.name.find('_');
-    const auto index = cut == std::string::npos ? std::nullopt : PartTypeIndex(sprite.name.substr(0, cut));
-    const auto number = cut == std::string::npos ? std::nullopt : XmlValue::ParseInt(sprite.name.substr(cut + 1));
+    // Read into plain values so no optional is copied through a conditional.
+    int typeIndex = -1;
+    int spriteNumber = -1;
+    if (cut != std::string::npos) {
+      if (const auto found = PartTypeIndex(sprite.name.substr(0, cut))) typeIndex = *found;
+      if (const auto parsed = XmlValue::ParseInt(sprite.name.substr(cut + 1))) spriteNumber = *parsed;
+    }
     const auto x = XmlValue::ParseInt(row[1]);
     const auto y = XmlValue::ParseInt(row[2]);
     const auto width = XmlValue::ParseInt(row[3]);
     const auto height = XmlValue::ParseInt(row[4]);
-    if (!index || !number || *number < 0 || *number > 999 || sprite.name.substr(cut + 1) != std::to_string(*number)) {
+    if (typeIndex < 0 || spriteNumber < 0 || spriteNumber > 999 ||
+        sprite.name.substr(cut + 1) != std::to_string(spriteNumber)) {
       result.errors.push_back(where + "\"" + sprite.name + "\" is not a draw-order name, \"_\" and a number 0-999");
       continue;
     }
@@ -79,13 +85,13 @@ PartFileGenerator::Result PartFileGenerator::Generate(const LayerTable& table, s
       result.errors.push_back(where + "item_type \"" + row[6] + "\" is not a number");
       continue;
     }
-    sprite.order = table.OrderValue(static_cast<OrderType>(*index));
-    sprite.kind = table.KindValue(static_cast<KindType>(*index));
+    sprite.order = table.OrderValue(static_cast<OrderType>(typeIndex));
+    sprite.kind = table.KindValue(static_cast<KindType>(typeIndex));
     if (sprite.order < 0 || sprite.order > 999 || sprite.kind < 0) {
       result.errors.push_back(where + "the layer table has no value for " + sprite.name.substr(0, cut));
       continue;
     }
-    sprite.number = *number;
+    sprite.number = spriteNumber;
     sprite.code = ParseItemSeq::MakeItemSeq(sprite.order, sprite.number);
     sprite.x = *x + *width / 2;
     sprite.y = *y + *height / 2;

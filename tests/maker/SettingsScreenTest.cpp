@@ -142,8 +142,10 @@ TEST_F(SettingsScreenTest, TutorialPagesTurnBySwipesThatAreMostlySideways) {
   for (const Swipe& s : swipes) {
     view->index = s.from;
     TutorialImgUI* page = view->tutorialImgUI[static_cast<size_t>(s.from)].Get();
-    PointerEvent press{{500, 900}};
-    PointerEvent release{{500 + s.dx, 900 + s.dy}};
+    PointerEvent press;
+    press.position = {500, 900};
+    PointerEvent release;
+    release.position = {500 + s.dx, 900 + s.dy};
     page->OnPress(press);
     page->OnRelease(release);
     EXPECT_EQ(view->index, s.to) << "dx " << s.dx << " dy " << s.dy << " from page " << s.from;
