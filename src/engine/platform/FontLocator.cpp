@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,7 +44,11 @@ std::optional<FontFace> FaceOf(FcPattern* font) {
 
 std::optional<FontFace> FontLocator::Match(const std::string& pattern, std::string_view mustCover) {
   static std::once_flag init;
-  std::call_once(init, [] { FcInit(); });
+  // fontconfig's configuration and caches live until FcFini; ending them at
+  // exit leaves no allocation behind for the leak checker.
+  std::call_once(init, [] {
+    if (FcInit()) std::atexit(FcFini);
+  });
   const std::u32string codePoints = Utf8::Decode(mustCover);
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> query(
       FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
