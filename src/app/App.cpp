@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/layout/EngineSystems.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/FontLocator.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "app/scenario/Scenario.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -105,6 +106,12 @@ int App::Run() {
   if (!PrepareFolders()) return 2;
   // Every line, debug lines included, for bug reports.
   logFile_ = LogFile::Open(Paths::PersistentDataPath() / "meowdrobe.log");
+  // Without a font every text would be invisible.
+  if (!FontLocator::ForLanguage("English")) {
+    std::cerr << "meowdrobe: no font found, so no text could be shown; install the fonts the game uses "
+                 "(fonts-dejavu-core and fonts-noto-cjk, as scripts/setup.sh does)\n";
+    return 2;
+  }
   // The player's settings from earlier runs, before any scene reads them.
   Preferences::Load();
   if (options_.now) Clock::SetNow(*options_.now);

@@ -9,9 +9,9 @@
 namespace meow {
 namespace {
 
-int RunGame(const std::string& args, const std::filesystem::path& log) {
-  const std::string command =
-      "'" + test::GameBinary().string() + "' " + args + " > '" + log.string() + "' 2>&1 < /dev/null";
+int RunGame(const std::string& args, const std::filesystem::path& log, const std::string& environment = "") {
+  const std::string command = environment + " '" + test::GameBinary().string() + "' " + args + " > '" +
+                              log.string() + "' 2>&1 < /dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -46,6 +46,25 @@ TEST(AppRun, FreshEmptiesTheDataFolderAndAnUnreadableScriptFails) {
   EXPECT_FALSE(std::filesystem::exists(dir / "data/XML/old.xml"));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data"));
   EXPECT_EQ(RunGame(common + " --script '" + (dir / "missing.txt").string() + "'", dir / "log3"), 2);
+  std::filesystem::remove_all(dir);
+}
+
+// With no font installed every text would be invisible: the game says what
+// is missing and does not start.
+TEST(AppRun, NoFontStopsTheStartWithAClearMessage) {
+  ASSERT_TRUE(std::filesystem::exists(test::GameBinary()));
+  const auto dir = test::TempPath("meow_cli_nofont");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << (dir / "cache").string()
+                                    << "</cachedir></fontconfig>";
+  std::ofstream(dir / "quit.txt") << "quit\n";
+  const std::string args = "--headless --scene DemoScene --data-dir '" + (dir / "data").string() + "' --script '" +
+                           (dir / "quit.txt").string() + "'";
+  EXPECT_EQ(RunGame(args, dir / "with-fonts"), 0);
+  EXPECT_EQ(RunGame(args, dir / "no-fonts", "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "'"), 2);
+  const std::string printed = test::ReadText(dir / "no-fonts");
+  EXPECT_NE(printed.find("no font"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("scripts/setup.sh"), std::string::npos) << printed;
   std::filesystem::remove_all(dir);
 }
 
