@@ -37,6 +37,14 @@ void CharButtonUI::SetAlert(AlertView* alert) {
   if (alert && alert->GetGameObject()->Parent()) alertPanel = alert->GetGameObject()->Parent();
 }
 
+void CharButtonUI::ShowCharacter(int wearSeq_, int listNumber, AlertView* alert) {
+  wearSeq = wearSeq_;
+  SetAlert(alert);
+  SetNumText(std::to_string(listNumber));
+  SetNameText(GetCharName());
+  CreateMainCharImg();
+}
+
 void CharButtonUI::SetNumText(const std::string& text) {
   if (slotNumText) slotNumText->SetText(text);
 }

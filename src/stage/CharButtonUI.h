@@ -38,6 +38,8 @@ class CharButtonUI : public Behaviour {
   std::map<int, Ref<GameObject>> listPartObj;
 
   void SetAlert(AlertView* alert);
+  // Character role: the entry of `wearSeq` at list number `listNumber`, its name and picture.
+  void ShowCharacter(int wearSeq_, int listNumber, AlertView* alert);
   void SetNumText(const std::string& text);
   void SetNameText(const std::string& text);
   std::string GetCharName();

@@ -37,11 +37,7 @@ void CharButtonViewUI::CreateCharButton() {
     auto* entry = object->GetComponent<CharButtonUI>();
     if (!entry) continue;
     entry->charButtonViewUI = this;
-    entry->wearSeq = wearSeq;
-    entry->SetAlert(alertView.Get());
-    entry->SetNumText(std::to_string(position));
-    entry->SetNameText(entry->GetCharName());
-    entry->CreateMainCharImg();
+    entry->ShowCharacter(wearSeq, position, alertView.Get());
     const int seq = wearSeq;
     if (auto* button = object->GetComponent<Button>()) {
       button->onClick.AddListener([self, seq] {

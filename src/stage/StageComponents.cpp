@@ -8,6 +8,7 @@
 #include "stage/ClearUtil.h"
 #include "stage/Drag.h"
 #include "stage/Friend.h"
+#include "stage/HorizontalViewUI.h"
 #include "stage/InMainManager.h"
 #include "stage/MainCanvas.h"
 #include "stage/MainTutorialCanvas.h"
@@ -178,6 +179,15 @@ void RegisterSlotsAndCapture() {
       .Field("image", fields::Ref(&T::image))
       .Field("stageBG", fields::Ref(&T::stageBG))
       .Method("OnTransValueButtonClick", &T::OnTransValueButtonClick);
+
+  using H = HorizontalViewUI;
+  ComponentType<H>("HorizontalViewUI")
+      .Field("charButtonTemplate", fields::String(&H::charButtonTemplate))
+      .Field("HorizontalContentView", fields::Ref(&H::HorizontalContentView))
+      .Field("charBoxNumField", fields::Ref(&H::charBoxNumField))
+      .Field("alertView", fields::Ref(&H::alertView))
+      .Method("OnLeftArrowClick", &H::OnLeftArrowClick)
+      .Method("OnRightArrowClick", &H::OnRightArrowClick);
 
   using U = UpDownButtonUI;
   ComponentType<U>("UpDownButtonUI")
