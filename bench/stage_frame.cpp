@@ -2,13 +2,15 @@
 // against a raw SDL loop that draws the very same quads: the geometry and
 // clip calls of one engine frame are recorded (the program is linked with
 // SDL_RenderGeometry and SDL_RenderSetClipRect wrapped) and replayed with
-// nothing else around them. The engine's own share is also measured with
+// nothing else around them, in alternation with the engine's frames. The engine's own share is also measured with
 // the drawing calls left out. Software renderer always; an accelerated one
 // when a display offers it (xvfb-run gives Mesa's).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -95,13 +97,58 @@ struct DrawnStage {
   }
 };
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Replays the recorded calls of one frame with the renderer's own functions.
+void Replay(SDL_Renderer* sdl, const std::vector<DrawCall>& calls) {
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  for (const DrawCall& call : calls) {
+    if (call.clip || call.clipOff) {
+      __real_SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
+      continue;
+    }
+    __real_SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                              call.indices.empty() ? nullptr : call.indices.data(),
+                              static_cast<int>(call.indices.size()));
+  }
+}
+
+// Each iteration draws one engine frame (timed) and then the raw replay of
+// the same quads (timed apart), so both meet the same machine load; the
+// ratio is of their medians.
 void BM_DrawnFrame(benchmark::State& state, bool accelerated) {
   DrawnStage drawn(accelerated);
   if (!drawn.Ready(state)) return;
+  recorded.clear();
+  mode = Mode::Record;
+  drawn.renderer->DrawFrame(kWidth, kHeight);
   mode = Mode::Forward;
+  size_t quads = 0;
+  for (const DrawCall& call : recorded) quads += call.vertices.size() / 4;
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> engine, raw;
   geometryCalls = 0;
-  for (auto _ : state) drawn.Draw();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    drawn.Draw();
+    const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(frame);
+    engine.push_back(frame);
+    const auto rawStart = Clock::now();
+    Replay(drawn.target.renderer, recorded);
+    drawn.target.Finish();
+    raw.push_back(std::chrono::duration<double>(Clock::now() - rawStart).count());
+  }
+  const double engineMedian = Median(engine), rawMedian = Median(raw);
+  state.counters["quads"] = static_cast<double>(quads);
   state.counters["draw_calls"] = static_cast<double>(geometryCalls) / static_cast<double>(state.iterations());
+  state.counters["engine_median_ms"] = engineMedian * 1e3;
+  state.counters["raw_median_ms"] = rawMedian * 1e3;
+  state.counters["ratio_to_raw"] = rawMedian > 0 ? engineMedian / rawMedian : 0;
 }
 
 // The engine's work of a frame without the drawing itself.
@@ -113,39 +160,9 @@ void BM_DrawnFrameEngineShare(benchmark::State& state) {
   mode = Mode::Forward;
 }
 
-void BM_RawSdlSameQuads(benchmark::State& state, bool accelerated) {
-  DrawnStage drawn(accelerated);
-  if (!drawn.Ready(state)) return;
-  recorded.clear();
-  mode = Mode::Record;
-  drawn.renderer->DrawFrame(kWidth, kHeight);
-  mode = Mode::Forward;
-  SDL_Renderer* sdl = drawn.target.renderer;
-  size_t quads = 0;
-  for (const DrawCall& call : recorded) quads += call.vertices.size() / 4;
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    for (const DrawCall& call : recorded) {
-      if (call.clip || call.clipOff) {
-        __real_SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
-        continue;
-      }
-      __real_SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                                call.indices.empty() ? nullptr : call.indices.data(),
-                                static_cast<int>(call.indices.size()));
-    }
-    drawn.target.Finish();
-  }
-  state.counters["quads"] = static_cast<double>(quads);
-  state.counters["calls"] = static_cast<double>(recorded.size());
-}
-
-BENCHMARK_CAPTURE(BM_DrawnFrame, software, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RawSdlSameQuads, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawnFrame, software, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RawSdlSameQuads, accelerated, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 }  // namespace
 
