@@ -61,19 +61,7 @@ void InMakingManager::MakingSceneRefresh() {
 
 void InMakingManager::Update() {
   if (Input::GetPointerDown()) ClickDown();
-  if (Input::GetBackDown()) {
-    if (DisMissAll()) return;
-    ++ClickCount;
-    if (!IsRoutineRunning(doubleClickPending_)) doubleClickPending_ = StartRoutine(DoubleClickAfterWindow());
-  } else if (ClickCount == 2 && IsRoutineRunning(doubleClickPending_)) {
-    QuitAlert();
-    ++ClickCount;
-  }
-}
-
-Routine InMakingManager::DoubleClickAfterWindow() {
-  co_await WaitSeconds{kDoubleBackSeconds};
-  DoubleClick();
+  backPress.Step(*this, [this] { return DisMissAll(); }, [this] { QuitAlert(); });
 }
 
 bool InMakingManager::DisMissAll() {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/world/Camera.h"
+#include "ui/DoubleBackPress.h"
 #include "maker/CharPartSetting.h"
 #include "maker/MakingCanvas.h"
 
@@ -15,7 +16,6 @@ namespace meow {
 class InMakingManager : public Behaviour {
  public:
   static constexpr float DISTANCE = 10;
-  static constexpr float kDoubleBackSeconds = 0.5f;
 
   static InMakingManager* Instance;
 
@@ -26,7 +26,7 @@ class InMakingManager : public Behaviour {
   Ref<GameObject> makingTutorialCanvas;
   Vec3 mousePositionWorld;
   Ref<GameObject> hitObject;
-  int ClickCount = 0;
+  DoubleBackPress backPress;
 
   void InitMakingCharacter();
   void MakingSceneRefresh();
@@ -35,7 +35,6 @@ class InMakingManager : public Behaviour {
   void QuitAlert();
   void ClickDown();
   void ClickUp() {}
-  void DoubleClick() { ClickCount = 0; }
 
  protected:
   void Awake() override;
@@ -44,8 +43,6 @@ class InMakingManager : public Behaviour {
   void OnDestroy() override;
 
  private:
-  Routine DoubleClickAfterWindow();
-  RoutineHandle doubleClickPending_;
 };
 
 }  // namespace meow

@@ -355,19 +355,7 @@ void InMainManager::Deselect() {
 
 void InMainManager::Update() {
   if (Input::GetPointerDown()) ClickDown();
-  if (Input::GetBackDown()) {
-    if (DisMissAll()) return;
-    ++ClickCount;
-    if (!IsRoutineRunning(doubleClickPending_)) doubleClickPending_ = StartRoutine(DoubleClickAfterWindow());
-  } else if (ClickCount == 2 && IsRoutineRunning(doubleClickPending_)) {
-    QuitAlert();
-    ++ClickCount;
-  }
-}
-
-Routine InMainManager::DoubleClickAfterWindow() {
-  co_await WaitSeconds{kDoubleBackSeconds};
-  DoubleClick();
+  backPress.Step(*this, [this] { return DisMissAll(); }, [this] { QuitAlert(); });
 }
 
 void InMainManager::ClickDown() {

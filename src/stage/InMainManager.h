@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/world/Camera.h"
+#include "ui/DoubleBackPress.h"
 #include "engine/world/SpriteRenderer.h"
 #include "maker/ObjectListReceiver.h"
 #include "stage/CanvasState.h"
@@ -28,7 +29,6 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
  public:
   static constexpr int CHAR_COUNT_MAX = 10;
   static constexpr float DISTANCE = 10;
-  static constexpr float kDoubleBackSeconds = 0.5f;
   static constexpr const char* kCharTag = "CharObject";
   static constexpr const char* kObjectTag = "Object";
 
@@ -58,7 +58,7 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   int i = 0;
   Ref<Friend> nowFriend;
   CanvasState canvasState = CanvasState::mainCanvas;
-  int ClickCount = 0;
+  DoubleBackPress backPress;
 
   void Init();
   void SetTrDic();
@@ -92,7 +92,6 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   void ClickDown();
   bool DisMissAll();
   void QuitAlert();
-  void DoubleClick() { ClickCount = 0; }
 
  protected:
   void Awake() override;
@@ -108,8 +107,6 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Gives up a new object whose record could not be stored, and says so.
   Friend* GiveUp(Friend& friend_);
   void Toast(const std::string& text);
-  Routine DoubleClickAfterWindow();
-  RoutineHandle doubleClickPending_;
 };
 
 }  // namespace meow

@@ -449,7 +449,7 @@ TEST_F(MakingScreenTest, BackKeyClosesAnOpenAlertOnlyAndTwoQuickPressesAskToQuit
   world.Frames(1);
   EXPECT_FALSE(world.AlertOpen());
   world.Frames(40);
-  EXPECT_EQ(InMakingManager::Instance->ClickCount, 0);
+  EXPECT_EQ(InMakingManager::Instance->backPress.ClickCount, 0);
 
   Input::QueueBack();
   world.Frames(3);
@@ -458,9 +458,9 @@ TEST_F(MakingScreenTest, BackKeyClosesAnOpenAlertOnlyAndTwoQuickPressesAskToQuit
   EXPECT_TRUE(world.AlertOpen());
   EXPECT_EQ(world.AlertText(), Localization::Get(StringInfo::QuitGame));
   world.Frames(10);
-  EXPECT_EQ(InMakingManager::Instance->ClickCount, 3);  // asked once
+  EXPECT_EQ(InMakingManager::Instance->backPress.ClickCount, 3);  // asked once
   world.Frames(40);
-  EXPECT_EQ(InMakingManager::Instance->ClickCount, 0);
+  EXPECT_EQ(InMakingManager::Instance->backPress.ClickCount, 0);
 }
 
 TEST_F(MakingScreenTest, OneBackPressAloneAsksNothing) {

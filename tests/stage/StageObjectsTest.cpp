@@ -332,7 +332,7 @@ TEST_F(StageObjectsTest, BackClosesAnOpenAlertAndTwoQuickPressesAskToQuit) {
   Input::QueueBack();
   world.Frames(2);
   EXPECT_FALSE(alert.IsOpen());
-  EXPECT_EQ(world.Manager().ClickCount, 0) << "closing does not count towards quitting";
+  EXPECT_EQ(world.Manager().backPress.ClickCount, 0) << "closing does not count towards quitting";
 
   world.Frames(40);
   Input::QueueBack();
