@@ -34,6 +34,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+  HierarchyChanged();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* raw = owned.get();
   if (parent) {
@@ -57,6 +58,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  HierarchyChanged();
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   if (!active && parentActive) Lifecycle::Deactivated(*this);
   activeSelf_ = active;
@@ -76,6 +78,7 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  HierarchyChanged();
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
@@ -83,6 +86,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  HierarchyChanged();
   replacement->gameObject_ = this;
   replacement->localPosition_ = transform_->localPosition_;
   replacement->localRotation_ = transform_->localRotation_;
@@ -92,6 +96,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
 }
 
 void GameObject::RemoveDestroyedComponents() {
+  HierarchyChanged();
   std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->IsDestroying(); });
 }
 
@@ -100,6 +105,7 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+  HierarchyChanged();
   auto& siblings = Siblings();
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -117,6 +123,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* scene, size_t index) {
   auto& siblings = Siblings();
   index = std::min(index, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  HierarchyChanged();
   bool nowActive = ActiveInHierarchy();
   if (IsDestroying() || wasActive == nowActive) return;
   if (nowActive) {
@@ -137,6 +144,7 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& objects) {
 
 void GameObject::Destroy(Object* object) {
   if (!object || object->IsDestroying()) return;
+  HierarchyChanged();
   EngineState& state = Engine::Current().State();
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     std::vector<GameObject*> tree;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,10 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    layer_ = layer;
+    HierarchyChanged();
+  }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
@@ -117,7 +121,15 @@ class GameObject : public Object {
   template <class T>
   static std::vector<T*> FindObjectsOfType();
 
+  // Changes whenever an object is made, destroyed, (de)activated, moved in
+  // the hierarchy or gains or loses a component; what is walked from the
+  // hierarchy may be kept while it stays the same.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
  private:
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+  static inline uint64_t hierarchyVersion_ = 1;
+
   friend class Transform;
   friend class Scene;
   friend class Engine;

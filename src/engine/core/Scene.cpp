@@ -26,7 +26,7 @@ GameObject* Scene::FindByPath(std::string_view path) const {
   return nullptr;
 }
 
-std::vector<Scene*> Scene::Loaded() {
+std::array<Scene*, 2> Scene::Loaded() {
   EngineState& state = Engine::Current().State();
   return {state.activeScene.get(), state.persistentScene.get()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class Scene {
   GameObject* FindByPath(std::string_view path) const;
 
   // The active scene first, then the persistent one.
-  static std::vector<Scene*> Loaded();
+  static std::array<Scene*, 2> Loaded();
 
  private:
   friend class GameObject;

@@ -87,6 +87,7 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  GameObject::HierarchyChanged();
   auto owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(owned));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeptObjects.h"
 #include "engine/core/Input.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
@@ -70,13 +71,17 @@ Canvas* Canvas::RootOf(const GameObject& object) {
   return found;
 }
 
-std::vector<Canvas*> Canvas::AllCanvases() {
-  std::vector<Canvas*> out;
-  for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) {
-    if (c->Enabled() && RootOf(*c->GetGameObject()) == c) out.push_back(c);
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+  static KeptObjects<Canvas> found;
+  static std::vector<Canvas*> out;
+  out.clear();
+  for (Canvas* c : found.Get()) {
+    if (!c->Enabled() || c->IsDestroying() || RootOf(*c->GetGameObject()) != c) continue;
+    // Insertion keeps equal orders in hierarchy order, with no sort buffer.
+    auto at = std::upper_bound(out.begin(), out.end(), c->sortingOrder,
+                               [](int order, const Canvas* other) { return order < other->sortingOrder; });
+    out.insert(at, c);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

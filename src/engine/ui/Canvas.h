@@ -39,7 +39,7 @@ class Canvas : public Behaviour {
   std::vector<Graphic*> Graphics() const;
 
   // Active root canvases in draw order: ascending sorting order, then hierarchy.
-  static std::vector<Canvas*> AllCanvases();
+  static const std::vector<Canvas*>& AllCanvases();  // kept: valid until the next call
   // The outermost canvas above (or on) an object.
   static Canvas* RootOf(const GameObject& object);
   // Refits canvases and runs layout groups now (the layout step does it each frame).

@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeptObjects.h"
 #include "engine/core/Input.h"
 
 namespace meow {
 
-std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
-    if (c->Enabled() && !c->IsDestroying()) out.push_back(c);
+const std::vector<Camera*>& Camera::AllCameras() {
+  static KeptObjects<Camera> found;
+  static std::vector<Camera*> out;
+  out.clear();
+  for (Camera* c : found.Get()) {
+    if (!c->Enabled() || c->IsDestroying()) continue;
+    // Insertion keeps equal depths in hierarchy order, with no sort buffer.
+    auto at = std::upper_bound(out.begin(), out.end(), c->depth,
+                               [](float depth, const Camera* other) { return depth < other->depth; });
+    out.insert(at, c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
 

@@ -29,7 +29,7 @@ class Camera : public Behaviour {
   // The first active camera tagged "MainCamera", else the first active one.
   static Camera* Main();
   // Active and enabled cameras in ascending depth.
-  static std::vector<Camera*> AllCameras();
+  static const std::vector<Camera*>& AllCameras();  // kept: valid until the next call
 
   // Pixel size of what the camera draws into (target texture or screen).
   Vec2 PixelSize() const;

@@ -11,7 +11,7 @@ namespace meow {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   std::vector<BoxCollider2D*> hits;
-  const std::vector<Scene*> loaded = Scene::Loaded();
+  const auto loaded = Scene::Loaded();
   for (BoxCollider2D* c : BoxCollider2D::All()) {
     GameObject* object = c->GetGameObject();
     if (!object || !c->Enabled() || c->IsDestroying() || object->IsDestroying()) continue;

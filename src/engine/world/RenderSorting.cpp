@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeptObjects.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SortingGroup.h"
@@ -115,20 +116,82 @@ Place ColliderPlace(const BoxCollider2D& c) {
   return d ? Place{d->sortingLayer, d->sortingOrder} : Place{};
 }
 
+// The draw list of one layer mask, kept between frames: the drawables are
+// walked from the hierarchy only when it changed, and sorted again only when
+// the hierarchy, the drawn set or a sorting key (layer, order, depth, group)
+// changed. A steady frame allocates nothing.
+struct KeptList {
+  explicit KeptList(int mask) : layerMask(mask) {}
+
+  int layerMask;
+  uint64_t version = 0;
+  KeptObjects<WorldDrawable> drawables;
+  std::vector<Behaviour*> drawn;       // this frame's drawn set, in walk order
+  std::vector<Behaviour*> lastDrawn;
+  std::vector<Level> keys;             // sorting keys of `drawn`, flattened
+  std::vector<Level> lastKeys;
+  std::vector<Behaviour*> sorted;
+
+  const std::vector<Behaviour*>& Update() {
+    const uint64_t now = GameObject::HierarchyVersion();
+    const bool walked = now != version;
+    version = now;
+    drawn.clear();
+    keys.clear();
+    for (WorldDrawable* d : drawables.Get()) {
+      auto* b = dynamic_cast<Behaviour*>(d);
+      if (!b || !b->Enabled() || b->IsDestroying() || !d->DrawsInWorld()) continue;
+      if ((layerMask & (1 << b->GetGameObject()->Layer())) == 0) continue;
+      drawn.push_back(b);
+      AppendKey(*b, Place{d->sortingLayer, d->sortingOrder});
+    }
+    if (walked || drawn != lastDrawn || !SameKeys()) {
+      sorted = drawn;
+      SortKeyed<Behaviour>(sorted, &DrawablePlace);
+      std::swap(lastDrawn, drawn);
+      std::swap(lastKeys, keys);
+    }
+    return sorted;
+  }
+
+  // The levels KeyFor would build, without its vectors.
+  void AppendKey(Behaviour& item, Place place) {
+    GameObject* owner = item.GetGameObject();
+    keys.push_back({&item, place.layer, place.order, owner->GetTransform()->Position().z, owner});
+    for (GameObject* o = owner; o; o = o->Parent()) {
+      for (const auto& c : o->Components()) {
+        auto* g = dynamic_cast<SortingGroup*>(c.get());
+        if (!g || g->IsDestroying() || !g->Enabled()) continue;
+        keys.push_back({g, g->sortingLayer, g->sortingOrder, o->GetTransform()->Position().z, o});
+        break;
+      }
+    }
+    keys.push_back({nullptr, 0, 0, 0, nullptr});  // end of this item's key
+  }
+
+  bool SameKeys() const {
+    if (keys.size() != lastKeys.size()) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const Level& a = keys[i];
+      const Level& b = lastKeys[i];
+      if (a.id != b.id || a.layer != b.layer || a.order != b.order || a.z != b.z || a.object != b.object) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
-std::vector<Behaviour*> RenderSorting::DrawList(const Camera& camera) { return DrawList(camera.cullingMask); }
+const std::vector<Behaviour*>& RenderSorting::DrawList(const Camera& camera) { return DrawList(camera.cullingMask); }
 
-std::vector<Behaviour*> RenderSorting::DrawList(int layerMask) {
-  std::vector<Behaviour*> list;
-  for (WorldDrawable* d : GameObject::FindObjectsOfType<WorldDrawable>()) {
-    auto* b = dynamic_cast<Behaviour*>(d);
-    if (!b || !b->Enabled() || b->IsDestroying() || !d->DrawsInWorld()) continue;
-    if ((layerMask & (1 << b->GetGameObject()->Layer())) == 0) continue;
-    list.push_back(b);
+const std::vector<Behaviour*>& RenderSorting::DrawList(int layerMask) {
+  static std::vector<KeptList> kept;
+  auto it = std::find_if(kept.begin(), kept.end(), [layerMask](const KeptList& k) { return k.layerMask == layerMask; });
+  if (it == kept.end()) {
+    kept.emplace_back(layerMask);
+    it = kept.end() - 1;
   }
-  SortKeyed<Behaviour>(list, &DrawablePlace);
-  return list;
+  return it->Update();
 }
 
 void RenderSorting::SortColliders(std::vector<BoxCollider2D*>& colliders) {

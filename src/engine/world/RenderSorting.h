@@ -22,8 +22,9 @@ class RenderSorting {
  public:
   // Active, enabled WorldDrawables with something to draw on the camera's
   // layers, back to front.
-  static std::vector<Behaviour*> DrawList(const Camera& camera);
-  static std::vector<Behaviour*> DrawList(int layerMask);
+  // The list is kept between frames (valid until the next call).
+  static const std::vector<Behaviour*>& DrawList(const Camera& camera);
+  static const std::vector<Behaviour*>& DrawList(int layerMask);
   // Sorts colliders back to front by the same rule.
   static void SortColliders(std::vector<BoxCollider2D*>& colliders);
 };

@@ -83,6 +83,59 @@ TEST(Physics2DTest, RaycastPicksTheFrontMostCollider) {
   }
 }
 
+SpriteRenderer* Renderer(GameObject& o) { return o.GetComponent<SpriteRenderer>(); }
+
+// The draw list is kept between frames; every change that moves something in
+// the sorting shows in the next list.
+struct KeptListCase {
+  const char* label;
+  void (*change)(GameObject& a, GameObject& b, GameObject& c);
+  const char* expected;
+};
+
+TEST(RenderSortingTest, TheKeptDrawListFollowsEveryChangeOfTheSorting) {
+  const KeptListCase cases[] = {
+      {"nothing", [](GameObject&, GameObject&, GameObject&) {}, "ABC"},
+      {"sprite order", [](GameObject& a, GameObject&, GameObject&) { Renderer(a)->sortingOrder = 4; }, "BCA"},
+      {"group order", [](GameObject&, GameObject& b, GameObject&) {
+         b.Parent()->GetComponent<SortingGroup>()->sortingOrder = 9;
+       }, "ACB"},
+      {"depth at an equal order", [](GameObject&, GameObject&, GameObject& c) {
+         Renderer(c)->sortingOrder = 1;
+         c.GetTransform()->SetLocalPosition({0, 0, 1});
+       }, "CAB"},
+      {"hierarchy at a full tie", [](GameObject&, GameObject&, GameObject& c) {
+         Renderer(c)->sortingOrder = 1;
+         c.GetTransform()->SetSiblingIndex(0);
+       }, "CAB"},
+      {"made", [](GameObject&, GameObject&, GameObject&) { MakePiece({"D", -1, 0, 0}); }, "DABC"},
+      {"deactivated", [](GameObject&, GameObject& b, GameObject&) { b.SetActive(false); }, "AC"},
+      {"disabled", [](GameObject&, GameObject&, GameObject& c) { Renderer(c)->SetEnabled(false); }, "AB"},
+      {"sprite taken away", [](GameObject& a, GameObject&, GameObject&) { Renderer(a)->sprite = nullptr; }, "BC"},
+      {"group switched off", [](GameObject&, GameObject& b, GameObject&) {
+         b.Parent()->GetComponent<SortingGroup>()->SetEnabled(false);
+         Renderer(b)->sortingOrder = 7;
+       }, "ACB"},
+      {"moved out of the camera's layers", [](GameObject& a, GameObject&, GameObject&) { a.SetLayer(5); }, "BC"},
+  };
+  for (const KeptListCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    Engine engine;
+    GameObject* a = MakePiece({"A", -1, 1, 0});
+    GameObject* b = MakePiece({"B", 2, 2, 0});
+    GameObject* cc = MakePiece({"C", -1, 3, 0});
+    const auto names = [] {
+      std::string out;
+      for (Behaviour* r : RenderSorting::DrawList(~(1 << 5))) out += r->GetGameObject()->Name();
+      return out;
+    };
+    ASSERT_EQ(names(), "ABC");
+    ASSERT_EQ(names(), "ABC") << "kept";
+    c.change(*a, *b, *cc);
+    EXPECT_EQ(names(), c.expected);
+  }
+}
+
 TEST(Physics2DTest, AColliderTakesThePlaceOfAnyDrawableOnItsObject) {
   Engine engine;
   MakePiece({"Sprite", -1, 3, 0});
