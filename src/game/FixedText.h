@@ -12,6 +12,8 @@ class FixedText {
   FixedText() = delete;
 
   static std::string Get(std::string_view korean, std::string_view key);
+  // The question before an advert unlock (one advert, or the three-advert kind).
+  static std::string AdvertUnlockQuestion(bool threeAdverts);
 };
 
 }  // namespace meow

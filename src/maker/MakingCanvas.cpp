@@ -408,8 +408,7 @@ void MakingCanvas::WatchAdForPart(const CharPartPtr& part, bool threeAdverts) {
     if (!game->AddItem(table, seq, ItemGetRoot::AD)) self->ShowSaveFailed();
     if (InMakingManager::Instance) InMakingManager::Instance->MakingSceneRefresh();
   };
-  const std::string text = threeAdverts ? FixedText::Get(StringInfo::AD3_GET_ITEM, StringInfo::AD3_GET_ITEM_Key)
-                                        : FixedText::Get(StringInfo::AD_GET_ITEM, StringInfo::AD_GET_ITEM_Key);
+  const std::string text = FixedText::AdvertUnlockQuestion(threeAdverts);
   AlertViewOptions options;
   options.okButtonDelegate = [onResult] {
     if (AdsManager* ads = AdsManager::Instance) ads->WatchVideoWithGetItem(onResult);

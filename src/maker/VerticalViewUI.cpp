@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/layout/Prefab.h"
+#include "game/FixedText.h"
 #include "game/GoADView.h"
 #include "game/InGameManager.h"
 #include "maker/ItemTypeButtonUI.h"
@@ -216,9 +217,8 @@ void VerticalViewUI::WatchAdForItem(const ItemPart& itemPart, bool threeAdverts)
   options.okButtonDelegate = [onResult] {
     if (AdsManager* ads = AdsManager::Instance) ads->WatchVideoWithGetItem(onResult);
   };
-  const std::string_view text = threeAdverts ? StringInfo::AD3_GET_ITEM : StringInfo::AD_GET_ITEM;
-  alertView->ImageAlert(std::string(text), AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, item.typeSeq),
-                        options);
+  alertView->ImageAlert(FixedText::AdvertUnlockQuestion(threeAdverts),
+                        AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, item.typeSeq), options);
 }
 
 void VerticalViewUI::ItemLockError() {
