@@ -4,10 +4,12 @@
 #include "support/TextFile.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Application.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Input.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
@@ -234,6 +236,62 @@ TEST_F(SettingsScreenTest, QuitAsksFirstAndOnlyYesEndsTheGame) {
   world.Frames(30);
   alert->OnPressOKButton();
   EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(SettingsScreenTest, TermsAndMoreGamesOpenTheirPagesOrShowTheAddressWhenNoBrowserStarts) {
+  test::WriteText(world.Root() / "data" / Settings::FileName(),
+                  "<Settings><Setting key=\"links.terms\" value=\"https://meowdrobe.example/terms\"/></Settings>");
+  Settings::Load();
+  std::vector<std::string> opened;
+  bool browserStarts = true;
+  Application::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return browserStarts;
+  });
+  struct Case {
+    bool browser;
+    bool alertShown;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, true}}) {
+    browserStarts = c.browser;
+    opened.clear();
+    Tap("Window/Buttons/Terms");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://meowdrobe.example/terms");
+    AlertView* alert = SettingsAlert();
+    EXPECT_EQ(alert->IsOpen(), c.alertShown);
+    if (c.alertShown) {
+      EXPECT_NE(alert->thisText->text.find("https://meowdrobe.example/terms"), std::string::npos);
+      world.Frames(30);
+      alert->OnCheckButtonClick();
+      world.Frames(30);
+    }
+  }
+
+  Tap("Window/CloseButton");
+  ASSERT_FALSE(Shown(kSettings));
+  world.Tap("Canvas/SafeArea/MoreGameButton");
+  world.Frames(30);
+  ASSERT_TRUE(Shown("Canvas/MoreGameView"));
+  ASSERT_TRUE(Shown("Canvas/MoreGameView/Window/Content/Game1"));
+  browserStarts = false;
+  opened.clear();
+  world.Tap("Canvas/MoreGameView/Window/Content/Game1");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "https://meowdrobe.example/store/meowdrobe-puzzle");
+  AlertView* moreGamesAlert = world.Find("Canvas/MoreGameView/AlertView/Window")->GetComponent<AlertView>();
+  EXPECT_TRUE(moreGamesAlert->IsOpen());
+  // The back key closes the alert first, then the panel.
+  world.Frames(30);
+  Input::QueueBack();
+  world.Frames(2);
+  EXPECT_FALSE(moreGamesAlert->IsOpen());
+  EXPECT_TRUE(Shown("Canvas/MoreGameView"));
+  world.Frames(30);
+  Input::QueueBack();
+  world.Frames(2);
+  EXPECT_FALSE(Shown("Canvas/MoreGameView"));
+  Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(SettingsScreenTest, BackKeyClosesThePopup) {
