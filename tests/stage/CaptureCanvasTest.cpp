@@ -18,6 +18,7 @@
 #include "services/ScriptedGallery.h"
 #include "stage/CaptureCanvas.h"
 #include "stage/TransSliderUI.h"
+#include "BareAlertView.h"
 #include "ui/TweenUtil.h"
 
 namespace meow {
@@ -66,11 +67,7 @@ class CaptureCanvasTest : public ::testing::Test {
     mainPanel = GameObject::Create("MainCanvas");
     mainPanel->SetActive(false);
 
-    GameObject* alertObject = GameObject::Create("AlertView");
-    alert = alertObject->AddComponent<AlertView>();
-    alert->goPanel = GameObject::Create("Panel", alertObject->GetTransform());
-    alert->goPanel->SetActive(false);
-    alert->thisText = GameObject::Create("Text", alert->goPanel->GetTransform())->AddComponent<Text>();
+    alert = test::BareAlertView();
 
     GameObject* panel = GameObject::Create("CaptureCanvas");
     capture = panel->AddComponent<CaptureCanvas>();

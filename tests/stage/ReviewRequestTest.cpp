@@ -13,6 +13,7 @@
 #include "services/ScriptedReviewProvider.h"
 #include "stage/MainCanvas.h"
 #include "support/TempDir.h"
+#include "BareAlertView.h"
 #include "ui/TweenUtil.h"
 
 namespace meow {
@@ -30,11 +31,7 @@ class ReviewRequestTest : public ::testing::Test {
     Localization::LoadSheet("key,Korean,English,Japanese\nTexts.RequestReviewGooglePlay,a,Enjoying it?,c\n");
     Localization::SetLanguage("English");
     ReviewProvider::Use(review);
-    GameObject* alertObject = GameObject::Create("AlertView");
-    alert = alertObject->AddComponent<AlertView>();
-    alert->goPanel = GameObject::Create("Panel", alertObject->GetTransform());
-    alert->goPanel->SetActive(false);
-    alert->thisText = GameObject::Create("Text", alert->goPanel->GetTransform())->AddComponent<Text>();
+    alert = test::BareAlertView();
     canvas = GameObject::Create("MainPanel")->AddComponent<MainCanvas>();
     canvas->alertView = alert;
     Frames(1);  // the first start: never asks
