@@ -317,6 +317,7 @@ void RegisterGameComponents() {
       .Field("atlasLoader", fields::Ref(&IntroCanvas::atlasLoader))
       .Field("startText", fields::Ref(&IntroCanvas::startText))
       .Field("loadingPanel", fields::Ref(&IntroCanvas::loadingPanel))
+      .Field("loadingText", fields::Ref(&IntroCanvas::loadingText))
       .Method("SetStart", &IntroCanvas::SetStart)
       .Method("OnMoreGamesClick", &IntroCanvas::OnMoreGamesClick)
       .Method("QuitAlert", &IntroCanvas::QuitAlert);

@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "game/InGameManager.h"
+#include "game/IntroManager.h"
 #include "game/RecoveryNotice.h"
 #include "engine/ui/Text.h"
 #include "ui/AlertView.h"
@@ -45,24 +46,34 @@ void IntroCanvas::Start() {
   }
   Localization::SetLanguage(language);
   if (Text* label = startText.Get()) label->text = Localization::Get("UI.TouchToStart");
+  if (Text* label = loadingText.Get()) label->text = Localization::Get("UI.Loading");
   if (AudioManager* audio = AudioManager::Inst()) audio->PlayBGM(kTitleMusic, MusicTransition::Swift);
   if (AdsManager::Instance) AdsManager::Instance->InitAds();
 }
 
 void IntroCanvas::Update() {
-  if (!canStart && CloudManager::Instance && CloudManager::Instance->CanStart()) canStart = true;
+  if (!canStart && CloudManager::Instance && CloudManager::Instance->CanStart()) {
+    canStart = true;
+    if (startPending_) TakePendingStart();
+  }
   HandleBackKey();
 }
 
 void IntroCanvas::SetStart() {
-  if (!canStart || sequenceStarted_) return;
+  if (sequenceStarted_) return;
+  if (!canStart) {
+    // The sign-in check is still running: say so, and start once it ends.
+    startPending_ = true;
+    ShowLoading("UI.GettingReady");
+    return;
+  }
   XMLManager* xml = XMLManager::Instance();
   if (!xml) {
     Log::Error("IntroCanvas.SetStart: no data store");
     return;
   }
   sequenceStarted_ = true;
-  if (loadingPanel) loadingPanel->SetActive(true);
+  ShowLoading("UI.Loading");
   Ref<IntroCanvas> self(this);
   xml->InitXml(
       [self] {
@@ -71,6 +82,21 @@ void IntroCanvas::SetStart() {
       [self] {
         if (self) self->CannotStart();
       });
+}
+
+void IntroCanvas::TakePendingStart() {
+  startPending_ = false;
+  // A message from the sign-in check is read first; the player taps again.
+  if (IntroManager::Instance && IntroManager::Instance->MessageShowing()) {
+    if (loadingPanel) loadingPanel->SetActive(false);
+    return;
+  }
+  SetStart();
+}
+
+void IntroCanvas::ShowLoading(std::string_view key) {
+  if (Text* label = loadingText.Get()) label->text = Localization::Get(key);
+  if (loadingPanel) loadingPanel->SetActive(true);
 }
 
 void IntroCanvas::CannotStart() {

@@ -25,7 +25,8 @@ class IntroCanvas : public Behaviour {
   Ref<AlertView> alertView;
   Ref<AtlasLoader> atlasLoader;
   Ref<GameObject> loadingPanel;
-  Ref<Text> startText;  // shows the localised "UI.TouchToStart"
+  Ref<Text> startText;    // shows the localised "UI.TouchToStart"
+  Ref<Text> loadingText;  // the loading panel's line
   int ClickCount = 0;
   bool canStart = false;
 
@@ -44,12 +45,15 @@ class IntroCanvas : public Behaviour {
   void OnXmlReady();
   // The data files cannot be loaded: the player is told and the game ends.
   void CannotStart();
+  void TakePendingStart();
+  void ShowLoading(std::string_view key);
   void OnAtlasReady();
   void OnAdsInitialized();
   void HandleBackKey();
   Routine CoResetClickCount();
 
   bool sequenceStarted_ = false;
+  bool startPending_ = false;  // tapped during the sign-in check
   bool resetPending_ = false;
 };
 

@@ -31,10 +31,19 @@ void IntroManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void IntroManager::WaitAlert(std::string text) { StartRoutine(CoWaitAlert(std::move(text))); }
+void IntroManager::WaitAlert(std::string text) {
+  alertWaiting_ = true;
+  StartRoutine(CoWaitAlert(std::move(text)));
+}
+
+bool IntroManager::MessageShowing() const {
+  const AlertView* alert = alertView.Get();
+  return alertWaiting_ || (alert && alert->IsOpen());
+}
 
 Routine IntroManager::CoWaitAlert(std::string text) {
   co_await WaitSeconds{0.1f};
+  alertWaiting_ = false;
   if (AlertView* alert = alertView.Get()) alert->Alert(text);
 }
 

@@ -21,6 +21,8 @@ class IntroManager : public Behaviour {
 
   // After 0.1 seconds, `text` as a plain alert.
   void WaitAlert(std::string text);
+  // A message waiting for its alert, or shown and not yet closed.
+  bool MessageShowing() const;
 
  protected:
   void Awake() override;
@@ -30,6 +32,7 @@ class IntroManager : public Behaviour {
  private:
   Routine CoWaitAlert(std::string text);
   bool owner_ = false;
+  bool alertWaiting_ = false;
 };
 
 }  // namespace meow

@@ -84,15 +84,18 @@ TEST_F(IntroScreenTest, CancelledSignInShowsTheMessageAndTheStartControlWorksAft
   GameRun run(ads, signIn);
   ASSERT_TRUE(run.Open());
   run.Frames(2);
-  run.PressStart();  // before the check ends: nothing
+  run.PressStart();  // before the check ends: it is getting ready
   run.Frames(50);
-  EXPECT_FALSE(run.LoadingShown());
+  EXPECT_TRUE(run.LoadingShown());
   EXPECT_FALSE(Alert()->IsOpen());
   run.Frames(40);
   EXPECT_EQ(signIn->GoogleSignInCount(), 1);
   ASSERT_TRUE(Alert()->IsOpen());
   EXPECT_EQ(AlertText(), "Google sign-in was cancelled.");
   ASSERT_TRUE(run.Intro()->canStart);
+  // The message is read first: the early tap does not start the game under it.
+  EXPECT_FALSE(run.LoadingShown());
+  EXPECT_FALSE(std::filesystem::exists(Paths::PersistentDataPath() / "XML/User.xml"));
   run.PressStart();
   EXPECT_TRUE(run.LoadingShown());
 }

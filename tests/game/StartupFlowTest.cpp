@@ -49,17 +49,21 @@ TEST_F(StartupFlowTest, FreshStartRunsTheSequenceAndOpensMakingOnlyAfterTheAdver
   EXPECT_EQ(ads->Units(AdFormat::Rewarded).size(), 1u);
   EXPECT_EQ(ads->Units(AdFormat::Interstitial).size(), 1u);
 
-  // The start control does nothing until the sign-in check has ended.
+  // A tap during the sign-in check says the game is getting ready, and the
+  // start runs by itself once the check has ended.
   EXPECT_FALSE(intro->canStart);
   run.PressStart();
   run.Frames(5);
-  EXPECT_FALSE(run.LoadingShown());
-  EXPECT_FALSE(fs::exists(Working("User")));
-  run.Frames(70);
-  ASSERT_TRUE(intro->canStart);
-
-  run.PressStart();
   EXPECT_TRUE(run.LoadingShown());
+  EXPECT_EQ(GameObject::Find("Canvas/LoadingPanel/Label")->GetComponent<Text>()->text,
+            Localization::Get("UI.GettingReady"));
+  EXPECT_FALSE(fs::exists(Working("User")));
+  for (int i = 0; i < 120 && !intro->canStart; ++i) run.Frames(1);
+  ASSERT_TRUE(intro->canStart);
+  run.Frames(1);
+
+  EXPECT_TRUE(run.LoadingShown());
+  EXPECT_EQ(GameObject::Find("Canvas/LoadingPanel/Label")->GetComponent<Text>()->text, "Loading…");
   for (const char* name : kAllFiles) EXPECT_TRUE(fs::exists(Working(name))) << name;
   for (int i = 0; i < 30 && !ads->InitializeRequested(); ++i) run.Frames(1);
   ASSERT_TRUE(ads->InitializeRequested());
