@@ -16,8 +16,9 @@ namespace meow {
 //   scene NAME | quit
 // PATH is an object path from the scene root, '/' separated; written in
 // double quotes it may hold spaces ("Canvas/Main Menu/OK"); inside them a
-// backslash escapes a quote (\") or a backslash (\\). TEXT is the rest of the line after one space,
-// other spaces kept; "\n" in it is a line break and "\\" a backslash.
+// backslash escapes a quote (\") or a backslash (\\). TEXT is the rest of
+// the line after one space, other spaces kept; "\n" in it is a line break
+// and "\\" a backslash.
 //
 // expect-xml reads the save or catalog file FILE of the data folder's XML
 // folder, named with or without ".xml" ("PomletData" or "PomletData.xml"),
