@@ -33,6 +33,7 @@ bool SettingView::IsOpen() const {
 
 bool SettingView::DismissTop() {
   if (!IsOpen()) return false;
+  if (CloudView::DismissOpen()) return true;  // the cloud popup opened from here sits on top
   if (AlertView* alert = alertView.Get(); alert && alert->DismissIfOpen()) return true;
   if (TutorialView* tutorial = tutorialView.Get(); tutorial && tutorial->tutorialPanel &&
                                                    tutorial->tutorialPanel->ActiveSelf()) {
