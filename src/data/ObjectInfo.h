@@ -53,6 +53,12 @@ class ObjectInfo {
   using ItemPair = std::pair<std::string_view, std::string_view>;
   // Item sets of the collections.
   static const std::array<std::vector<ItemPair>, 3>& AllItemSet();
+  // The text colour of a colour index from a file or the preferences; an
+  // index out of range counts as 0.
+  static constexpr Color TextColor(int fontColor) {
+    const bool inRange = fontColor >= 0 && static_cast<size_t>(fontColor) < arrayTextColor.size();
+    return arrayTextColor[inRange ? static_cast<size_t>(fontColor) : 0];
+  }
 };
 
 }  // namespace meow

@@ -59,8 +59,7 @@ void VerticalViewUI::CreateAllObjButton(int nowObjMenu) {
       button->SetButtonImage();
       button->ChangeButtonImage(AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, "icon_cp"));
       const int color = Preferences::GetInt(StringInfo::preferenceKeyList[4], ObjectInfo::defFontColor);
-      const bool inRange = color >= 0 && static_cast<size_t>(color) < ObjectInfo::arrayTextColor.size();
-      button->ChangeButtonColor(ObjectInfo::arrayTextColor[inRange ? static_cast<size_t>(color) : 0]);
+      button->ChangeButtonColor(ObjectInfo::TextColor(color));
       button->SetButtonClick([self] {
         if (self) self->OntextSettingButtonClick();
       });

@@ -33,12 +33,6 @@ std::string Capped(const std::string& text) { return Utf8::Truncate(text, TMPObj
 
 }  // namespace
 
-Color TMPObject::TextColor(int fontColor) {
-  const auto& colors = ObjectInfo::arrayTextColor;
-  const bool inRange = fontColor >= 0 && static_cast<size_t>(fontColor) < colors.size();
-  return colors[inRange ? static_cast<size_t>(fontColor) : 0];
-}
-
 bool TMPObject::IsPlaceholder(const std::string& text) {
   return text.empty() || text == StringInfo::defaultText || Localization::IsTextOfKey(StringInfo::defaultText, text);
 }
@@ -96,7 +90,7 @@ void TMPObject::ShowPlaceholder() {
 
 void TMPObject::ShowPlayerText(const std::string& text) {
   if (!tmp_text) return;
-  tmp_text->color = TextColor(bubbleText.fontColor);
+  tmp_text->color = ObjectInfo::TextColor(bubbleText.fontColor);
   tmp_text->SetText(text);
 }
 

@@ -51,8 +51,6 @@ class TMPObject : public Behaviour {
   void ResizeCollider();
   void LocalizationText();
 
-  // The text colour of a stored colour index; out of range counts as 0.
-  static Color TextColor(int fontColor);
   // The placeholder of any language, or "": no text yet.
   static bool IsPlaceholder(const std::string& text);
 

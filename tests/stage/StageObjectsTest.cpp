@@ -7,7 +7,10 @@
 #include <regex>
 
 #include "StageWorld.h"
+#include "data/ObjectInfo.h"
 #include "data/StringInfo.h"
+#include "engine/base/Preferences.h"
+#include "maker/ItemTypeButtonUI.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Localization.h"
 #include "engine/base/LogCapture.h"
@@ -257,8 +260,13 @@ TEST_F(StageObjectsTest, TheListsPlaceEveryKindAndTheBackgroundComesAndGoes) {
   world.Press(std::string(kList) + "Obj1_2");
   world.OpenTab("Animal");
   world.Press(std::string(kList) + "Animal_2");
+  // A stored colour index out of range tints the colour button with colour 0 and stays stored.
+  Preferences::SetInt(StringInfo::preferenceKeyList[4], 40);
   world.OpenTab("Bubble");
-  ASSERT_NE(world.Find(std::string(kList) + "TextSettingButton"), nullptr) << "the bubble list starts with it";
+  GameObject* colorButton = world.Find(std::string(kList) + "TextSettingButton");
+  ASSERT_NE(colorButton, nullptr) << "the bubble list starts with it";
+  EXPECT_EQ(colorButton->GetComponent<ItemTypeButtonUI>()->buttonImage->color, ObjectInfo::arrayTextColor[0]);
+  EXPECT_EQ(Preferences::GetInt(StringInfo::preferenceKeyList[4]), 40);
   world.Press(std::string(kList) + "Bubble_4");
   doc = world.SavedStage();
   EXPECT_EQ(world.Records(doc, 2).size(), 1u);
