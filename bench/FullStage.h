@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioComponents.h"
 #include "data/AtlasInfo.h"
 #include "data/LayerManager.h"
 #include "data/XMLManager.h"
@@ -48,6 +49,7 @@ class FullStage {
     Input::SetScreenSize({kWidth, kHeight});
     EngineSystems::Install(engine);
     RegisterUiKitComponents();
+    RegisterAudioComponents();
     RegisterGameComponents();
     RegisterMakerComponents();
     RegisterStageComponents();
