@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestFixture.h"
+#include "RealOutputFixture.h"
 #include "support/TextFile.h"
-#include "support/WaveOutput.h"
-
-#include <chrono>
-#include <thread>
 
 #include "audio/AudioSettingView.h"
 #include "audio/ButtonSFX.h"
@@ -138,37 +135,7 @@ TEST_F(AudioSettingViewTest, OkWritesThePreferenceFileAtOnce) {
 
 // The mix written to a wave file: music, then silence while switched off,
 // then the music again at the volume it had.
-class AudioSettingViewOutputTest : public AudioSettingViewTest {
- protected:
-  using Clock = std::chrono::steady_clock;
-  void SetUp() override {
-    wav = root / "out.wav";
-    const bool opened = test::OpenWaveOutput(wav);
-    openedAt = Clock::now();
-    if (!opened) GTEST_SKIP() << "no OpenAL output could be opened";
-  }
-  void TearDown() override {
-    AudioDevice::Close();
-    AudioDevice::Open(false);
-  }
-  void RunFor(double seconds) {
-    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < until) {
-      engine->Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
-    }
-  }
-  double SinceOpen() const { return std::chrono::duration<double>(Clock::now() - openedAt).count(); }
-  static float Peak(const test::WaveSamples& out, double from, double to) {
-    const auto first = static_cast<size_t>(from * out.rate) * static_cast<size_t>(out.channels);
-    const auto last = std::min(out.interleaved.size(), static_cast<size_t>(to * out.rate) * static_cast<size_t>(out.channels));
-    float peak = 0;
-    for (size_t i = first; i < last; ++i) peak = std::max(peak, std::fabs(out.interleaved[i]));
-    return peak;
-  }
-  std::filesystem::path wav;
-  Clock::time_point openedAt;
-};
+using AudioSettingViewOutputTest = test::RealOutput<AudioSettingViewTest>;
 
 TEST_F(AudioSettingViewOutputTest, MusicIsHeardThenSilentWhenSwitchedOffThenBackAtItsVolume) {
   Build(0.8f, 0.5f);
