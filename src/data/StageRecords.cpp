@@ -281,6 +281,65 @@ bool StageRecords::LoadSlotToMain(const SeqKey& slotSeq) {
   return SaveData();
 }
 
+namespace {
+
+bool IsWear(pugi::xml_node node) { return std::string_view(node.name()) == "WEAR"; }
+
+struct TextWriter : pugi::xml_writer {
+  std::string& out;
+  explicit TextWriter(std::string& text) : out(text) {}
+  void write(const void* bytes, size_t size) override { out.append(static_cast<const char*>(bytes), size); }
+};
+
+}  // namespace
+
+std::string StageRecords::StageSnapshot() const {
+  pugi::xml_document copy;
+  pugi::xml_node main = copy.append_child("MAIN");
+  for (pugi::xml_node group : nodeMAIN.children("ITEM_GROUP")) {
+    pugi::xml_node kept = main.append_copy(group);
+    for (pugi::xml_node child = kept.first_child(); child;) {
+      const pugi::xml_node next = child.next_sibling();
+      if (IsWear(child)) kept.remove_child(child);
+      child = next;
+    }
+  }
+  std::string text;
+  TextWriter writer(text);
+  copy.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
+}
+
+bool StageRecords::RestoreStage(std::string_view snapshot) {
+  pugi::xml_document copy;
+  if (!nodeMAIN || !copy.load_buffer(snapshot.data(), snapshot.size())) {
+    Log::Error("XMLManager: a stage snapshot does not parse; the stage is kept");
+    return false;
+  }
+  pugi::xml_node main = copy.child("MAIN");
+  for (int g = 0; g < kStageGroups; ++g) {
+    if (!SelectGroup(main, g).child("TR_CHAR") || !SelectGroup(nodeMAIN, g)) {
+      Log::Error("XMLManager: a stage snapshot lacks stage group " + std::to_string(g) + "; the stage is kept");
+      return false;
+    }
+  }
+  for (int g = 0; g < kStageGroups; ++g) {
+    pugi::xml_node group = SelectGroup(nodeMAIN, g);
+    for (pugi::xml_node child = group.first_child(); child;) {
+      const pugi::xml_node next = child.next_sibling();
+      if (!IsWear(child)) group.remove_child(child);
+      child = next;
+    }
+    // The stage records come before the made characters, as they are written.
+    const pugi::xml_node firstWear = group.child("WEAR");
+    for (pugi::xml_node child : SelectGroup(main, g).children()) {
+      if (firstWear) group.insert_copy_before(child, firstWear);
+      else group.append_copy(child);
+    }
+  }
+  return SaveData();
+}
+
 bool StageRecords::RemoveOneSlotXML(const SeqKey& slotSeq) {
   if (pugi::xml_node slot = SelectSlot(slotSeq)) nodeALL_SLOT.remove_child(slot);
   return SaveData();

@@ -51,6 +51,13 @@ class StageRecords : public WearRecords {
   // Does not save by itself.
   void RemoveAllMAIN_BUBBLE();
 
+  // The stage as the file holds it (every group's records and bubble texts,
+  // not the made characters), as compact text.
+  std::string StageSnapshot() const;
+  // Puts a StageSnapshot back and saves; false, changing nothing, when it
+  // does not parse or does not hold the seven stage groups.
+  bool RestoreStage(std::string_view snapshot);
+
   pugi::xml_node SelectSlot(const SeqKey& slotSeq);
   bool isSelectSlot(const SeqKey& slotSeq);
   bool SaveMainToSlotXML(const SeqKey& slotSeq);

@@ -7,6 +7,7 @@
 #include "data/XMLManager.h"
 #include "data/XmlValue.h"
 #include "engine/base/Application.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::array<Vec2, 5> kRestartPoints = {Vec2{-4, -3}, Vec2{-3, -5}, Vec2{-2, -7}, Vec2{-4, -5},
                                                 Vec2{-3, -7}};
 constexpr const char* kPlaceFailedKey = "Scene.Main.PlaceFailed";
+constexpr const char* kUndoFailedKey = "Scene.Main.UndoFailed";
 
 }  // namespace
 
@@ -43,6 +45,54 @@ void InMainManager::OnDestroy() {
 void InMainManager::Start() {
   positionChanged = true;
   Init();
+  if (XMLManager* store = XMLManager::Instance()) {
+    history.Reset(store->StageSnapshot());
+    seenStageWrites = AtomicFile::WriteCount(store->gameDataPath);
+  }
+  ShowHistoryButtons();
+}
+
+void InMainManager::NoteStageEdits() {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  const uint64_t writes = AtomicFile::WriteCount(store->gameDataPath);
+  if (writes == seenStageWrites) return;
+  seenStageWrites = writes;
+  history.Record(store->StageSnapshot());
+  ShowHistoryButtons();
+}
+
+bool InMainManager::PutStage(const std::string& snapshot) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return false;
+  RemoveStageObjects();
+  const bool put = store->RestoreStage(snapshot);
+  maxTrSeq = 0;
+  sortingTop = 0;
+  positionChanged = true;
+  Init();
+  seenStageWrites = AtomicFile::WriteCount(store->gameDataPath);
+  if (!put) Toast(Localization::Get(kUndoFailedKey));
+  return put;
+}
+
+void InMainManager::Undo() {
+  NoteStageEdits();
+  const auto target = history.UndoTarget();
+  if (target && PutStage(*target)) history.UndoApplied();
+  ShowHistoryButtons();
+}
+
+void InMainManager::Redo() {
+  NoteStageEdits();
+  const auto target = history.RedoTarget();
+  if (target && PutStage(*target)) history.RedoApplied();
+  ShowHistoryButtons();
+}
+
+void InMainManager::ShowHistoryButtons() {
+  if (undoButton) undoButton->interactable = history.CanUndo();
+  if (redoButton) redoButton->interactable = history.CanRedo();
 }
 
 int InMainManager::LimitOf(int groupSeq) {
@@ -354,6 +404,12 @@ void InMainManager::Deselect() {
 }
 
 void InMainManager::Update() {
+  NoteStageEdits();
+  const Input::Shortcut shortcut = Input::GetShortcutDown();
+  if (shortcut != Input::Shortcut::None && canvasState == CanvasState::mainCanvas && !Input::GetPointer()) {
+    if (shortcut == Input::Shortcut::Undo) Undo();
+    else Redo();
+  }
   if (Input::GetPointerDown()) ClickDown();
   backPress.Step(*this, [this] { return DisMissAll(); }, [this] { QuitAlert(); });
 }

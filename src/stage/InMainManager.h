@@ -14,6 +14,8 @@
 #include "maker/ObjectListReceiver.h"
 #include "stage/CanvasState.h"
 #include "stage/Friend.h"
+#include "stage/StageHistory.h"
+#include "engine/ui/Button.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
 
@@ -47,6 +49,9 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   Ref<AlertView> slAlertView;
   Ref<AlertView> captureAlertView;
   Ref<GameObject> mainTutorialCanvas;
+  // Shown dimmed while there is nothing to undo (redo).
+  Ref<Button> undoButton;
+  Ref<Button> redoButton;
 
   std::map<int, std::map<int, CharTr>> allScreenChar;
   int sortingTop = 0;
@@ -83,6 +88,12 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   void ClearOne(int wearSeq);
   void MainSceneRefresh() override;
 
+  // Each stage edit of this visit is a step: undo and redo put the stage the
+  // file held before (after) it back into the file and rebuild the screen.
+  void Undo();
+  void Redo();
+  const StageHistory& History() const { return history; }
+
   // The per-group limit of new objects.
   static int LimitOf(int groupSeq);
   // Selects a placed object: only its tool frame is shown.
@@ -107,6 +118,14 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Gives up a new object whose record could not be stored, and says so.
   Friend* GiveUp(Friend& friend_);
   void Toast(const std::string& text);
+  // Takes what the file holds now as a step when the scene data was saved
+  // since the last look.
+  void NoteStageEdits();
+  bool PutStage(const std::string& snapshot);
+  void ShowHistoryButtons();
+
+  StageHistory history;
+  uint64_t seenStageWrites = 0;
 };
 
 }  // namespace meow

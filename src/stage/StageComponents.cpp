@@ -68,7 +68,11 @@ void RegisterMainScreen() {
       .Field("SAlertView", fields::Ref(&I::SAlertView))
       .Field("slAlertView", fields::Ref(&I::slAlertView))
       .Field("captureAlertView", fields::Ref(&I::captureAlertView))
-      .Field("mainTutorialCanvas", fields::Ref(&I::mainTutorialCanvas));
+      .Field("mainTutorialCanvas", fields::Ref(&I::mainTutorialCanvas))
+      .Field("undoButton", fields::Ref(&I::undoButton))
+      .Field("redoButton", fields::Ref(&I::redoButton))
+      .Method("Undo", &I::Undo)
+      .Method("Redo", &I::Redo);
   ComponentType<MainTutorialCanvas>("MainTutorialCanvas")
       .Field("mainCanvas", fields::Ref(&MainTutorialCanvas::mainCanvas))
       .Field("popUps", fields::RefList(&MainTutorialCanvas::popUps))

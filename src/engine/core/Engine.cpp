@@ -19,6 +19,11 @@ void ApplyInput(InputState& in) {
   in.down = in.up = false;
   in.back = in.backQueued > 0;
   if (in.back) --in.backQueued;
+  in.shortcut = Input::Shortcut::None;
+  if (!in.shortcutQueue.empty()) {
+    in.shortcut = in.shortcutQueue.front();
+    in.shortcutQueue.erase(in.shortcutQueue.begin());
+  }
   if (in.back && !in.backHandlers.empty()) {
     in.back = false;
     const std::function<void()> handler = in.backHandlers.back().second;  // may remove itself

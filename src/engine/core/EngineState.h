@@ -39,6 +39,8 @@ struct InputState {
   };
   std::vector<Queued> queue;
   int backQueued = 0;
+  std::vector<Input::Shortcut> shortcutQueue;  // one applied per frame
+  Input::Shortcut shortcut = Input::Shortcut::None;
   std::vector<std::pair<int, std::function<void()>>> backHandlers;  // newest last
   int nextBackHandler = 1;
   bool down = false, held = false, up = false, back = false;

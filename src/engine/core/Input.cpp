@@ -10,6 +10,7 @@ InputState& I() { return Engine::Current().State().input; }
 
 void Input::QueuePointer(PointerAction action, Vec2 screenPosition) { I().queue.push_back({action, screenPosition}); }
 void Input::QueueBack() { ++I().backQueued; }
+void Input::QueueShortcut(Shortcut shortcut) { I().shortcutQueue.push_back(shortcut); }
 void Input::SetScreenSize(Vec2 pixels) { I().screenSize = pixels; }
 
 bool Input::GetPointerDown() { return I().down; }
@@ -17,6 +18,7 @@ bool Input::GetPointer() { return I().held; }
 bool Input::GetPointerUp() { return I().up; }
 Vec2 Input::PointerPosition() { return I().position; }
 bool Input::GetBackDown() { return I().back; }
+Input::Shortcut Input::GetShortcutDown() { return I().shortcut; }
 Vec2 Input::ScreenSize() { return I().screenSize; }
 
 int Input::AddBackHandler(std::function<void()> handler) {

@@ -12,11 +12,14 @@ namespace meow {
 class Input {
  public:
   enum class PointerAction { Down, Move, Up };
+  // Editing keys: Ctrl+Z is Undo; Ctrl+Shift+Z and Ctrl+Y are Redo.
+  enum class Shortcut { None, Undo, Redo };
 
   // Fed by the platform or a test between frames; a frame applies at most one
   // press or release, so a press and release queued together take two frames.
   static void QueuePointer(PointerAction action, Vec2 screenPosition);
   static void QueueBack();
+  static void QueueShortcut(Shortcut shortcut);
   static void SetScreenSize(Vec2 pixels);
 
   static bool GetPointerDown();   // went down this frame
@@ -24,6 +27,7 @@ class Input {
   static bool GetPointerUp();     // went up this frame
   static Vec2 PointerPosition();
   static bool GetBackDown();      // back key pressed this frame
+  static Shortcut GetShortcutDown();  // editing key pressed this frame, or None
   // A full-screen overlay above every scene takes the back key: while a
   // handler is installed a press calls the newest one, and GetBackDown()
   // stays false for that frame. The id removes the handler again.

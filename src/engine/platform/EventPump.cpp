@@ -91,6 +91,11 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& key) {
     return;
   }
   if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && key.repeat == 0) Input::QueueBack();
+  if (key.keysym.mod & KMOD_CTRL) {
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    if (code == SDLK_z) Input::QueueShortcut(shift ? Input::Shortcut::Redo : Input::Shortcut::Undo);
+    else if (code == SDLK_y) Input::QueueShortcut(Input::Shortcut::Redo);
+  }
 }
 
 }  // namespace meow

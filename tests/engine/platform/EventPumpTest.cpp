@@ -73,6 +73,44 @@ TEST_F(EventPumpTest, EscapeAndAndroidBackAreTheBackKey) {
   }
 }
 
+TEST_F(EventPumpTest, ControlKeysAreTheEditingShortcutsOnePerFrame) {
+  struct Case {
+    SDL_Keycode code;
+    Uint16 mod;
+    Input::Shortcut expected;
+  };
+  const Case cases[] = {
+      {SDLK_z, KMOD_LCTRL, Input::Shortcut::Undo},
+      {SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, Input::Shortcut::Redo},
+      {SDLK_y, KMOD_LCTRL, Input::Shortcut::Redo},
+      {SDLK_z, 0, Input::Shortcut::None},
+      {SDLK_y, KMOD_LSHIFT, Input::Shortcut::None},
+      {SDLK_x, KMOD_LCTRL, Input::Shortcut::None},
+  };
+  for (const Case& c : cases) {
+    pump.Handle(Key(c.code, c.mod));
+    Frame();
+    EXPECT_EQ(Input::GetShortcutDown(), c.expected) << c.code << " " << c.mod;
+    Frame();
+    EXPECT_EQ(Input::GetShortcutDown(), Input::Shortcut::None);
+  }
+  // Two presses before a frame are two frames' shortcuts.
+  pump.Handle(Key(SDLK_z, KMOD_LCTRL));
+  pump.Handle(Key(SDLK_y, KMOD_LCTRL));
+  Frame();
+  EXPECT_EQ(Input::GetShortcutDown(), Input::Shortcut::Undo);
+  Frame();
+  EXPECT_EQ(Input::GetShortcutDown(), Input::Shortcut::Redo);
+}
+
+TEST_F(EventPumpTest, EditingShortcutsAreTypingWhileTheKeyboardIsOpen) {
+  auto keyboard = ScreenKeyboard::Open("");
+  pump.Handle(Key(SDLK_z, KMOD_LCTRL));
+  Frame();
+  EXPECT_EQ(Input::GetShortcutDown(), Input::Shortcut::None);
+  keyboard->Close(ScreenKeyboard::Status::Done);
+}
+
 TEST_F(EventPumpTest, TextGoesIntoTheOpenKeyboard) {
   auto keyboard = ScreenKeyboard::Open("고");
   pump.Handle(TextEvent(SDL_TEXTEDITING, "양"));  // composing: not committed yet

@@ -1,0 +1,171 @@
+// Undo and redo of stage edits on the real main screen: every step puts the
+// scene data file back byte for byte and the screen is rebuilt from it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StageWorld.h"
+#include "engine/base/AtomicFile.h"
+#include "engine/core/Input.h"
+#include "engine/core/ScreenKeyboard.h"
+#include "engine/ui/Button.h"
+#include "stage/StageHistory.h"
+#include "stage/TMPObject.h"
+
+namespace meow::test {
+namespace {
+
+constexpr const char* kList = "Canvas/MainPanel/BottomPanel/VerticalView/Viewport/Content/";
+constexpr const char* kUndo = "Canvas/MainPanel/SafeArea/UndoButton";
+constexpr const char* kRedo = "Canvas/MainPanel/SafeArea/RedoButton";
+
+class StageUndoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!world.Ready()) GTEST_SKIP() << "the packaged assets are not built";
+    world.MakeCharacters(1);
+    world.OpenStage();
+  }
+  std::string FileBytes() const { return AtomicFile::ReadAll(world.StageFile()).value_or(""); }
+  Button& ButtonAt(const char* path) { return *world.Find(path)->GetComponent<Button>(); }
+  void MoveCatUp() {
+    world.Tap({-4, 8});
+    world.PointerDown({-2.2f, 2.5f});
+    world.PointerMove({-2.2f, 2.7f});
+    world.PointerMove({-2.2f, 4.7f});
+    world.PointerUp();
+  }
+  void TapHandle(int trSeq, const std::string& handle) { world.Tap(world.HandleCentre(trSeq, handle)); }
+  void Shortcut(Input::Shortcut shortcut) {
+    Input::QueueShortcut(shortcut);
+    world.Frames(2);
+  }
+
+  StageWorld world;
+};
+
+TEST_F(StageUndoTest, TenEditsUndoneAndRedoneGiveEachFileByteForByte) {
+  const std::vector<std::function<void()>> edits = {
+      [&] { ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr); },
+      // Up by its ear, so that its lower handles clear the item list.
+      [&] { MoveCatUp(); },
+      [&] { TapHandle(1, "Reverse"); },
+      [&] { TapHandle(1, "SortTop"); },
+      [&] {
+        const Vec2 handle = world.HandleCentre(1, "Scale");
+        world.PointerDown(handle);
+        world.PointerMove(handle * 0.8f);
+        world.PointerUp();
+      },
+      [&] { ASSERT_NE(world.Manager().CreateBubble(5, 1, "Bubble_1"), nullptr); },
+      [&] {
+        TMPObject* text = world.Placed(2)->GetGameObject()->GetComponentInChildren<TMPObject>(true);
+        world.Frames(2);
+        world.Tap(text->col->GetTransform()->Position().XY());
+        auto keyboard = ScreenKeyboard::Current();
+        ASSERT_NE(keyboard, nullptr);
+        keyboard->Type("되돌리기");
+        keyboard->Close(ScreenKeyboard::Status::Done);
+      },
+      [&] {
+        world.OpenTab("BG");
+        world.Press(std::string(kList) + "BG_3");
+      },
+      [&] { TapHandle(2, "Clear"); },
+      [&] {
+        world.Press("Canvas/MainPanel/SafeArea/ClearButton");
+        world.AnswerYes();
+      },
+  };
+  EXPECT_FALSE(ButtonAt(kUndo).interactable);
+  EXPECT_FALSE(ButtonAt(kRedo).interactable);
+  std::vector<std::string> files = {FileBytes()};
+  for (size_t n = 0; n < edits.size(); ++n) {
+    edits[n]();
+    world.Frames(1);
+    files.push_back(FileBytes());
+    ASSERT_NE(files[n + 1], files[n]) << "edit " << n << " changed the file";
+  }
+  EXPECT_TRUE(ButtonAt(kUndo).interactable);
+
+  for (size_t n = edits.size(); n > 0; --n) {
+    const uint64_t writes = world.StageWrites();
+    world.Press(kUndo);
+    EXPECT_EQ(FileBytes(), files[n - 1]) << "undo back to after edit " << n - 1;
+    EXPECT_EQ(world.StageWrites(), writes + 1) << "an undo is one save";
+  }
+  EXPECT_FALSE(ButtonAt(kUndo).interactable);
+  EXPECT_EQ(world.Placed(1), nullptr);
+  ButtonAt(kUndo).interactable = true;
+  world.Press(kUndo);
+  EXPECT_EQ(FileBytes(), files[0]) << "nothing is left to undo";
+
+  // Redo by the key and by the button in turn.
+  for (size_t n = 1; n <= edits.size(); ++n) {
+    if (n % 2) Shortcut(Input::Shortcut::Redo);
+    else world.Press(kRedo);
+    EXPECT_EQ(FileBytes(), files[n]) << "redo to after edit " << n;
+  }
+  EXPECT_FALSE(ButtonAt(kRedo).interactable);
+}
+
+TEST_F(StageUndoTest, TheScreenIsRebuiltFromTheFileAndANewEditDropsTheRedoSteps) {
+  ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
+  MoveCatUp();
+  TapHandle(1, "Reverse");
+  world.Frames(1);
+  ASSERT_TRUE(world.Placed(1)->isReversed);
+  Shortcut(Input::Shortcut::Undo);
+  ASSERT_NE(world.Placed(1), nullptr);
+  EXPECT_FALSE(world.Placed(1)->isReversed) << "the flip is undone on screen too";
+  EXPECT_TRUE(ButtonAt(kRedo).interactable);
+
+  ASSERT_NE(world.Manager().CreateAnimal(4, 1, "Animal_1"), nullptr);
+  world.Frames(1);
+  EXPECT_NE(world.Placed(2), nullptr) << "numbers go on from the rebuilt stage";
+  EXPECT_FALSE(ButtonAt(kRedo).interactable);
+  const std::string after = FileBytes();
+  Shortcut(Input::Shortcut::Redo);
+  EXPECT_EQ(FileBytes(), after);
+  Shortcut(Input::Shortcut::Undo);
+  EXPECT_EQ(world.Placed(2), nullptr);
+  EXPECT_NE(world.Placed(1), nullptr);
+}
+
+TEST_F(StageUndoTest, AnUndoThatCannotBeSavedKeepsTheStageAndTheStepAndSaysSo) {
+  ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
+  world.Frames(1);
+  const std::string placed = FileBytes();
+  AtomicFile::SetFaultInjector([](AtomicFile::Step) { return true; });
+  Shortcut(Input::Shortcut::Undo);
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_EQ(FileBytes(), placed);
+  EXPECT_NE(world.Placed(1), nullptr) << "the screen shows what the file holds";
+  EXPECT_FALSE(world.ToastText().empty());
+  EXPECT_TRUE(ButtonAt(kUndo).interactable);
+  Shortcut(Input::Shortcut::Undo);
+  EXPECT_EQ(world.Placed(1), nullptr);
+}
+
+TEST(StageHistoryTest, KeepsTheNewestStepsAndOnlyRealChanges) {
+  StageHistory history(3);
+  history.Reset("a");
+  for (const char* state : {"b", "b", "c", "d", "e"}) history.Record(state);
+  std::vector<std::string> back;
+  while (auto target = history.UndoTarget()) {
+    back.push_back(*target);
+    history.UndoApplied();
+  }
+  EXPECT_EQ(back, (std::vector<std::string>{"d", "c", "b"})) << "a repeated state is no step; 'a' fell out";
+  EXPECT_EQ(history.Current(), "b");
+  history.RedoApplied();
+  EXPECT_EQ(history.Current(), "c");
+  history.Record("x");
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_EQ(history.UndoTarget(), "c");
+}
+
+}  // namespace
+}  // namespace meow::test
