@@ -73,6 +73,9 @@ class StringInfo {
   // Making
   static constexpr std::string_view MakSave_Q = "Making.SaveQ";
   static constexpr std::string_view MakClearInfo = "Scene.Making.ResetQ";
+  static constexpr std::string_view MakFromStore = "Making.FromStore";
+  static constexpr std::string_view MakFromCollection = "Making.FromCollection";
+  static constexpr std::string_view MakFromWheel = "Making.FromWheel";
   // Main screen
   static constexpr std::string_view MainClearInfo = "Scene.Main.ResetQ";
   static constexpr std::string_view DontMoreObj = "Scene.Main.CanNotCreate";

@@ -166,7 +166,18 @@ void ItemTypeButtonUI::SetCheckAD(bool on) {
   }
 }
 
+void ItemTypeButtonUI::ShowAdPieces(int watched) {
+  if (!isLock || thisItemType != ItemType::ad3Item) return;
+  SetShown(adItemLockObj, true);
+  SetDeem();
+  if (Text* label = adPiecesText.Get()) {
+    label->SetText(std::to_string(watched) + "/3");
+    label->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+  }
+}
+
 void ItemTypeButtonUI::HideBadges() {
+  if (Text* label = adPiecesText.Get()) label->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(false);
   SetShown(adItemLockObj, false);
   SetShown(storeItemLockObj, false);
   SetShown(spItemLockObj, false);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -40,6 +41,7 @@ class ItemTypeButtonUI : public Behaviour {
   Ref<Image> wheelItemLockImage;
   std::vector<Ref<GameObject>> adCheckObj;  // three advert check marks
   int checkCount = 0;
+  Ref<Text> adPiecesText;  // "1/3": advert pieces watched of a three-advert part
   Ref<GameObject> deemObject;
   Action OnThisButtonClick;
   ItemType thisItemType = ItemType::nomalItem;
@@ -58,6 +60,8 @@ class ItemTypeButtonUI : public Behaviour {
   void ChangeItemTypeImage(bool lock, ItemType itemType);
   void ChangeItemTypeImage() { ChangeItemTypeImage(isLock, thisItemType); }
   void SetCheckAD(bool on);
+  // A locked three-advert part: its advert badge, dimmed, with `watched` of 3.
+  void ShowAdPieces(int watched);
 
   void SetButtonImage();
   void UnsetButtonImage();

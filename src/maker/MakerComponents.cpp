@@ -61,6 +61,7 @@ void RegisterBrowser() {
       .Field("wheelItemLockImage", fields::Ref(&B::wheelItemLockImage))
       .Field("adCheckObj", fields::RefList(&B::adCheckObj))
       .Field("checkCount", fields::Int(&B::checkCount))
+      .Field("adPiecesText", fields::Ref(&B::adPiecesText))
       .Field("deemObject", fields::Ref(&B::deemObject));
 
   using O = OrderTypeButtonUI;

@@ -8,6 +8,7 @@
 #include "data/LayerTable.h"
 #include "data/OrderUtil.h"
 #include "data/StringInfo.h"
+#include "data/TableName.h"
 #include "data/XMLManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
@@ -229,6 +230,10 @@ void MakingCanvas::AddPartButton(const CharPartPtr& part, bool isLock, ItemType 
     if (self) self->OnPartButtonClickEvent(part);
   });
   ui->ChangeItemTypeImage(isLock, drawType);
+  XMLManager* store = XMLManager::Instance();
+  if (isLock && drawType == ItemType::ad3Item && store) {
+    ui->ShowAdPieces(store->CheckAdCount(TableName::Item, part->charPartItem.seq));
+  }
 }
 
 MakingCanvas::Handler MakingCanvas::LockedHandler(const CharPartPtr& part) {
@@ -371,7 +376,19 @@ void MakingCanvas::OnSettingClick() {
 
 void MakingCanvas::GoStoreView() {
   if (TweenUtil::isTweening) return;
-  if (storeView) storeView->SetActive(true);
+  if (storeView) {
+    storeView->SetActive(true);
+  } else {
+    Toast(StringInfo::MakFromStore);
+  }
+}
+
+void MakingCanvas::GoCollectionView() { Toast(StringInfo::MakFromCollection); }
+
+void MakingCanvas::GoFortuneWheelView() { Toast(StringInfo::MakFromWheel); }
+
+void MakingCanvas::Toast(std::string_view key) {
+  if (sAlertView) sAlertView->SAlert(Localization::Get(key));
 }
 
 void MakingCanvas::OnMoreGameClick() {

@@ -72,8 +72,9 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   // Locked cost tab, collection and wheel parts: nothing on this screen.
   void AlertAD(const std::string& seqName, const std::string& itemSeq) override;
   void GoStoreView();
-  void GoCollectionView() {}
-  void GoFortuneWheelView() {}
+  // A part locked by a collection or the wheel: a toast says where it comes from.
+  void GoCollectionView();
+  void GoFortuneWheelView();
 
   void OnTabMenuClick(const std::string& nowButtonMenu, const std::string& menuSeq) override;
 
@@ -95,6 +96,7 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   // record as the file holds it, and the player is told.
   void SaveFailed();
   void ShowSaveFailed();
+  void Toast(std::string_view key);
 
   static constexpr const char* kMultiInfoKey = "UI.MultiFaceAcc";
 

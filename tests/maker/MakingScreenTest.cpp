@@ -97,7 +97,7 @@ TEST_F(MakingScreenTest, GridListsOwnedAndFreePartsFirstThenLockedByGroupWithThe
     bool ad, store, sp, wheel, deem;
   };
   for (const Look& look :
-       {Look{"Glasses_4", false, false, false, false, false}, Look{"Glasses_1", false, false, false, false, false},
+       {Look{"Glasses_4", false, false, false, false, false}, Look{"Glasses_1", true, false, false, false, true},
         Look{"Glasses_5", true, false, false, false, true}, Look{"Glasses_2", false, true, false, false, true},
         Look{"Glasses_3", false, false, false, true, true}, Look{"Glasses_6", false, false, true, false, true}}) {
     SCOPED_TRACE(look.sprite);
@@ -108,7 +108,7 @@ TEST_F(MakingScreenTest, GridListsOwnedAndFreePartsFirstThenLockedByGroupWithThe
     EXPECT_EQ(Shown(button->spItemLockObj), look.sp);
     EXPECT_EQ(Shown(button->wheelItemLockObj), look.wheel);
     EXPECT_EQ(Shown(button->deemObject), look.deem);
-    EXPECT_EQ(button->isLock, look.deem || std::string(look.sprite) == "Glasses_1");
+    EXPECT_EQ(button->isLock, look.deem);
   }
   EXPECT_EQ(world.GridButton("Glasses_2")->storeItemLockImage->sprite->Name(), "btn_secret_n");
 }
@@ -130,10 +130,15 @@ TEST_F(MakingScreenTest, OwnedPartsMoveToTheirOwnedGroupAndAnOwnedStorePartKeeps
   EXPECT_FALSE(store->isLock);
 }
 
-TEST_F(MakingScreenTest, ALockedThreeAdvertPartShowsNoBadgeYetItsTapAsksForAnAdvert) {
+TEST_F(MakingScreenTest, ALockedThreeAdvertPartShowsItsAdvertBadgeAndItsTapAsksForAnAdvert) {
   MakingScreenWorld world;
   Open(world);
   world.OpenTab("Glasses");
+  ItemTypeButtonUI* button = world.GridButton("Glasses_1");
+  EXPECT_TRUE(Shown(button->adItemLockObj));
+  EXPECT_TRUE(Shown(button->deemObject));
+  EXPECT_TRUE(button->adPiecesText->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(button->adPiecesText->text, "0/3");
   world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code("Glasses_1"));
   EXPECT_TRUE(world.AlertOpen());
   // An English player reads the translation of the fixed Korean question.
@@ -163,7 +168,12 @@ TEST_F(MakingScreenTest, ThreeAdvertsUnlockTheThreeAdvertPartAndThePiecesSurvive
     world.AlertYes();
     world.WatchAdvertToTheEnd();
     EXPECT_EQ(world.Store().CheckAdCount("item_seq", code), advert);
-    EXPECT_EQ(world.GridButton("Glasses_1")->isLock, advert < 3);
+    ItemTypeButtonUI* button = world.GridButton("Glasses_1");
+    EXPECT_EQ(button->isLock, advert < 3);
+    // The badge counts the pieces watched until the part is the player's.
+    EXPECT_EQ(Shown(button->adItemLockObj), advert < 3);
+    EXPECT_EQ(button->adPiecesText->GetGameObject()->ActiveInHierarchy(), advert < 3);
+    if (advert < 3) EXPECT_EQ(button->adPiecesText->text, std::to_string(advert) + "/3");
   }
   EXPECT_EQ(
       world.GridNames(),
@@ -177,6 +187,29 @@ TEST_F(MakingScreenTest, ThreeAdvertsUnlockTheThreeAdvertPartAndThePiecesSurvive
   world.Restart();
   EXPECT_EQ(world.Store().CheckAdCount("item_seq", code), 3);
   EXPECT_TRUE(world.Store().CheckIsHave("item_seq", code));
+}
+
+// A part locked by a collection or the wheel says where it comes from; none
+// of them is dressed or granted by the tap.
+TEST_F(MakingScreenTest, APartLockedElsewhereSaysWhereItComesFrom) {
+  struct Case {
+    const char* sprite;
+    std::string_view key;
+  };
+  const Case cases[] = {{"Glasses_6", StringInfo::MakFromCollection}, {"Glasses_3", StringInfo::MakFromWheel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    MakingScreenWorld world;
+    Open(world);
+    world.OpenTab("Glasses");
+    world.Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + MakerWorld::Code(c.sprite));
+    world.Frames(2);
+    EXPECT_TRUE(world.Find("Canvas/Toast")->ActiveSelf());
+    EXPECT_EQ(world.Canvas().sAlertView->thisText->text, Localization::Get(c.key));
+    EXPECT_NE(Localization::Get(c.key), std::string(c.key));
+    EXPECT_FALSE(world.Character().CheckIsOn(KindType::Glasses));
+    EXPECT_FALSE(world.Store().CheckIsHave("item_seq", MakerWorld::Code(c.sprite)));
+  }
 }
 
 TEST_F(MakingScreenTest, WithNoAdvertReadyTheToastSaysItIsLoadingAndNothingIsGranted) {
