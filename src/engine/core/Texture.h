@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -28,9 +29,22 @@ class Texture {
   // Editing the pixels bumps the version so the GPU copy is refreshed.
   std::vector<uint8_t>& EditPixels() {
     Arrive();
+    reload_ = nullptr;  // edited pixels are no longer what the file holds
     ++version_;
     return pixels_;
   }
+
+  // A texture that can read its pixels again (from its file) lets them go
+  // once the GPU holds a copy; a later read reads them again.
+  void SetReload(std::function<std::vector<uint8_t>()> reload) { reload_ = std::move(reload); }
+  bool Reloadable() const { return static_cast<bool>(reload_); }
+  void ReleasePixels() {
+    if (!reload_) return;
+    Arrive();
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+  }
+  bool PixelsHeld() const { return !released_ && !pending_.valid(); }
   uint64_t Version() const { return version_; }
   // Unique for the life of the process (addresses are reused, ids never).
   uint64_t Id() const { return id_; }
@@ -41,11 +55,17 @@ class Texture {
   int height_;
   mutable std::vector<uint8_t> pixels_;
   mutable std::future<std::vector<uint8_t>> pending_;
+  mutable bool released_ = false;
+  std::function<std::vector<uint8_t>()> reload_;
   uint64_t version_ = 1;
   uint64_t id_;
 
   void Arrive() const {
     if (pending_.valid()) pixels_ = pending_.get();
+    if (released_) {
+      pixels_ = reload_();
+      released_ = false;
+    }
   }
   static uint64_t NextId() {
     static std::atomic<uint64_t> next{1};

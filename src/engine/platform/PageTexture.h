@@ -10,7 +10,8 @@ namespace meow {
 
 // A large picture (an atlas page) as a texture whose pixels decode on their
 // own thread: the size comes from the file's header at once, the pixels by
-// the time the first draw reads them.
+// the time the first draw reads them. Once the GPU holds a copy the pixels
+// are let go; they are decoded again only if something reads them later.
 class PageTexture {
  public:
   PageTexture() = delete;

@@ -31,6 +31,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   entry.gpu = complete ? Upload(renderer_, texture->Width(), texture->Height(), pixels.data()) : nullptr;
   entry.source = texture;
   entry.version = texture->Version();
+  if (entry.gpu) texture->ReleasePixels();  // only a texture that can read them again lets them go
   return entry.gpu;
 }
 

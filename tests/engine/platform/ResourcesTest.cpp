@@ -9,7 +9,9 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/base/Paths.h"
+#include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PngCodec.h"
+#include "engine/platform/TextureCache.h"
 
 namespace meow {
 namespace {
@@ -130,6 +132,22 @@ TEST_F(ResourcesTest, PackedPicturesAreCutFromTheirSharedPage) {
   LogCapture log;
   EXPECT_FALSE(Resources::LoadSprite("Sprites/Object1/8"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "outside its page"));
+}
+
+// A page's pixels go once a renderer holds its copy, and come back the same
+// when read again (another renderer, a capture).
+TEST_F(ResourcesTest, AnUploadedPageLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
+  auto page = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
+  const std::vector<uint8_t> pixels = page->Pixels();
+  HeadlessSurface surface(8, 8);
+  TextureCache cache(surface.Renderer());
+  ASSERT_TRUE(cache.Get(page));
+  EXPECT_FALSE(page->PixelsHeld());
+  EXPECT_EQ(cache.Get(page), cache.Get(page)) << "no second upload";
+  EXPECT_EQ(page->Pixels(), pixels);
+  auto plain = std::make_shared<Texture>("plain", 1, 1, std::vector<uint8_t>{1, 2, 3, 4});
+  ASSERT_TRUE(cache.Get(plain));
+  EXPECT_TRUE(plain->PixelsHeld()) << "pixels nobody can read again stay";
 }
 
 TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {
