@@ -29,8 +29,8 @@ DesktopAdCard* DesktopAdCard::Open(std::shared_ptr<DesktopAdCore> core) {
   DesktopAdWidgets::AddLabel(*title, core->format == AdFormat::Rewarded ? "Rewarded advert" : "Advert", 72);
 
   auto* card = root->AddComponent<DesktopAdCard>();
-  card->label_ = DesktopAdWidgets::Stretched("Countdown", root, {0.1f, 0.4f}, {0.9f, 0.55f});
-  DesktopAdWidgets::AddLabel(*card->label_.Get(), "", 64);
+  card->label_ = DesktopAdWidgets::Stretched("Countdown", root, {0.05f, 0.38f}, {0.95f, 0.55f});
+  DesktopAdWidgets::AddLabel(*card->label_.Get(), "", 48);
 
   GameObject* close = DesktopAdWidgets::Stretched("CloseButton", root, {1, 1}, {1, 1});
   auto* rect = close->GetComponent<RectTransform>();
@@ -68,13 +68,16 @@ void DesktopAdCard::Update() {
 }
 
 void DesktopAdCard::ShowCountdown() {
+  // Plain words: what closing does now, and that the card waits for X at the end.
   std::string text;
+  const bool rewarded = core_->format == AdFormat::Rewarded;
   if (secondsLeft_ > 0) {
-    const int whole = static_cast<int>(std::ceil(secondsLeft_));
-    text = core_->format == AdFormat::Rewarded ? "Reward in " + std::to_string(whole) + " s"
-                                               : "Close in " + std::to_string(whole) + " s or now";
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft_))) + " s";
+    text = rewarded ? "Your reward comes in " + seconds + ".\nClosing now (X) gives no reward."
+                    : "Tap X to close this advert at any time.\nIt ends in " + seconds + ".";
   } else {
-    text = rewardEarned_ ? "Reward earned" : "Advert finished";
+    text = rewarded && rewardEarned_ ? "Reward earned!\nTap X to go back to the game."
+                                     : "The advert has ended.\nTap X to go back to the game.";
   }
   if (label_) DesktopAdWidgets::SetLabel(*label_.Get(), text);
 }

@@ -121,6 +121,39 @@ TEST_F(DesktopAdProviderTest, RewardOnlyWhenTheCountdownEnds) {
   EXPECT_EQ(Card(), nullptr);
 }
 
+// The card says in plain words what closing does while it counts down, and
+// once the countdown is over that it waits for X.
+TEST_F(DesktopAdProviderTest, TheCardSaysWhatClosingDoesAndThatItWaitsForX) {
+  struct Case {
+    AdFormat format;
+    const char* during;
+    const char* after;
+  };
+  const Case cases[] = {
+      {AdFormat::Rewarded, "Your reward comes in 2 s.\nClosing now (X) gives no reward.",
+       "Reward earned!\nTap X to go back to the game."},
+      {AdFormat::Interstitial, "Tap X to close this advert at any time.\nIt ends in 1 s.",
+       "The advert has ended.\nTap X to go back to the game."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.during);
+    DesktopAdProvider provider(settings);
+    auto ad = provider.Create(c.format, "unit", Recording());
+    ad->Load({});
+    Seconds(1.1);
+    ad->Show();
+    Seconds(0.1);
+    GameObject* label = GameObject::Find(std::string(DesktopAdCard::kObjectName) + "/Countdown");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->text, c.during);
+    Seconds(3.0);
+    ASSERT_NE(Card(), nullptr);  // the card stays until the player closes it
+    EXPECT_EQ(label->GetComponent<Text>()->text, c.after);
+    Card()->Close();
+    Seconds(0.2);
+  }
+}
+
 TEST_F(DesktopAdProviderTest, ClosingEarlyEarnsNothing) {
   DesktopAdProvider provider(settings);
   auto ad = provider.Create(AdFormat::Rewarded, "unit", Recording());
