@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AudioTestFixture.h"
 #include "engine/base/LogCapture.h"
 
@@ -57,7 +59,8 @@ TEST_P(SingletonTest, SameClipTwiceWithinItsDuration) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, SingletonTest, ::testing::Values(SingletonCase{true, 1}, SingletonCase{false, 2}));
+INSTANTIATE_TEST_SUITE_P(Flags, SingletonTest, ::testing::Values(SingletonCase{true, 1}, SingletonCase{false, 2}),
+                         [](const auto& p) { return std::string(p.param.singleton ? "Singleton" : "NotSingleton"); });
 
 TEST_F(EffectsTest, SingletonLookupIgnoresTheCallsFlag) {
   AudioSource* a = manager->PlaySFX("button", 1.0f, true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AudioTestFixture.h"
 #include "engine/base/LogCapture.h"
 #include "engine/core/SceneManager.h"
@@ -77,6 +79,11 @@ struct FadeCase {
   int doneFrame;    // frame at which it is the current clip
 };
 
+// "Over500ms": cases named by their duration.
+std::string FadeName(const ::testing::TestParamInfo<FadeCase>& info) {
+  return "Over" + std::to_string(static_cast<int>(info.param.duration * 1000 + 0.5f)) + "ms";
+}
+
 class LinearFadeTest : public MusicTest, public ::testing::WithParamInterface<FadeCase> {};
 
 // Out to silence over the duration, the new clip starts, back up over the duration.
@@ -105,7 +112,8 @@ TEST_P(LinearFadeTest, FadesOutSwitchesAndFadesIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, LinearFadeTest,
-                         ::testing::Values(FadeCase{1.0f, 60, 120}, FadeCase{0.5f, 30, 60}, FadeCase{2.0f, 120, 240}));
+                         ::testing::Values(FadeCase{1.0f, 60, 120}, FadeCase{0.5f, 30, 60}, FadeCase{2.0f, 120, 240}),
+                         FadeName);
 
 class CrossFadeTest : public MusicTest, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -138,7 +146,7 @@ TEST_P(CrossFadeTest, OverlapsAndHandsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, CrossFadeTest,
-                         ::testing::Values(FadeCase{1.0f, 0, 60}, FadeCase{0.5f, 0, 30}));
+                         ::testing::Values(FadeCase{1.0f, 0, 60}, FadeCase{0.5f, 0, 30}), FadeName);
 
 TEST_F(MusicTest, SecondChangeOverWhileOneRunsIsDropped) {
   auto third = test::ToneClip("third", 5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/DateTimeText.h"
@@ -17,6 +18,9 @@ struct ParseCase {
   const char* text;
   std::optional<LocalDateTime> expected;
 };
+
+// The text cannot be a test name (spaces, Korean); it is printed where the case is named.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class DateTimeParseTest : public ::testing::TestWithParam<ParseCase> {};
 

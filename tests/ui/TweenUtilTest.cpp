@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiKitFixture.h"
 #include "engine/ui/Image.h"
 
@@ -73,7 +75,8 @@ TEST_P(LocalMoveTest, SlidesWithQuarticEaseOut) {
   EXPECT_FALSE(TweenUtil::isTweening);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, LocalMoveTest, ::testing::Values(MoveCase{true, -300.5f}, MoveCase{false, 640.25f}));
+INSTANTIATE_TEST_SUITE_P(Axes, LocalMoveTest, ::testing::Values(MoveCase{true, -300.5f}, MoveCase{false, 640.25f}),
+                         [](const auto& p) { return std::string(p.param.alongX ? "AlongX" : "AlongY"); });
 
 TEST_F(TweenUtilTest, FadeImageShowsTheObjectAndKeepsItsColour) {
   GameObject* target = UiObject("Fade");
