@@ -80,18 +80,14 @@ std::string SigV4Signer::Authorization(const Request& request, const std::string
 }
 
 std::string SigV4Signer::EncodePath(std::string_view path) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kDigits[c >> 4]);
-      out.push_back(kDigits[c & 15]);
-    }
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    out += HttpClient::UrlEncode(std::string(path.substr(start, slash - start)));
+    if (slash == std::string_view::npos) return out;
+    out.push_back('/');
+    start = slash + 1;
   }
-  return out;
 }
 
 std::string SigV4Signer::AmzDateNow() {
