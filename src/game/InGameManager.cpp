@@ -72,14 +72,15 @@ void InGameManager::SetDate() {
     return;
   }
   const LocalDateTime now = Clock::Now();
-  if (!DateTimeText::Parse(DateTimeText::Format(now))) {
-    Log::Error("InGameManager.SetDate: the clock reads " + DateTimeText::Format(now) +
+  const std::string nowText = DateTimeText::Format(now);
+  if (!DateTimeText::Parse(nowText)) {
+    Log::Error("InGameManager.SetDate: the clock reads " + nowText +
                ", a date the user file could not read back; no date stored");
     return;
   }
   const std::string stored = xml->LoadUserDateTime(kFirstDateTime);
   if (stored.empty()) {
-    firstDateTime = DateTimeText::Format(now);
+    firstDateTime = nowText;
     startDateTime = firstDateTime;
     prevDateTime = firstDateTime;
     xml->SaveUserDateTime(kFirstDateTime, firstDateTime);
@@ -100,7 +101,7 @@ void InGameManager::SetDate() {
   firstDateTime = stored;
   prevDateTime = xml->LoadUserDateTime(kPrevDateTime);
   const std::optional<LocalDateTime> previous = DateTimeText::Parse(prevDateTime);
-  startDateTime = DateTimeText::Format(now);
+  startDateTime = nowText;
   if (getDailyReward) {
     if (!previous) {
       Log::Warning("The previous start time \"" + prevDateTime + "\" cannot be read; this start is not a new day");
