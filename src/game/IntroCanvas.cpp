@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/PackagedData.h"
 #include "engine/base/Preferences.h"
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "game/InGameManager.h"
 #include "game/IntroManager.h"
@@ -56,7 +55,13 @@ void IntroCanvas::Update() {
     canStart = true;
     if (startPending_) TakePendingStart();
   }
-  HandleBackKey();
+  backPress.Step(
+      *this,
+      [this] {
+        AlertView* alert = alertView.Get();
+        return alert && alert->DismissIfOpen();
+      },
+      [this] { QuitAlert(); });
 }
 
 void IntroCanvas::SetStart() {
@@ -165,28 +170,6 @@ void IntroCanvas::QuitAlert() {
   AlertViewOptions options;
   options.okButtonDelegate = [] { Application::Quit(); };
   alert->Alert(Localization::Get(StringInfo::QuitGame), options);
-}
-
-void IntroCanvas::HandleBackKey() {
-  if (Input::GetBackDown()) {
-    if (AlertView* alert = alertView.Get(); alert && alert->DismissIfOpen()) return;
-    ++ClickCount;
-    if (!resetPending_) {
-      resetPending_ = true;
-      StartRoutine(CoResetClickCount());
-    }
-    return;
-  }
-  if (ClickCount == 2 && resetPending_) {
-    QuitAlert();
-    ClickCount = 3;
-  }
-}
-
-Routine IntroCanvas::CoResetClickCount() {
-  co_await WaitSeconds{0.5f};
-  ClickCount = 0;
-  resetPending_ = false;
 }
 
 }  // namespace meow

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "ui/DoubleBackPress.h"
 
 namespace meow {
 
@@ -27,7 +28,7 @@ class IntroCanvas : public Behaviour {
   Ref<GameObject> loadingPanel;
   Ref<Text> startText;    // shows the localised "UI.TouchToStart"
   Ref<Text> loadingText;  // the loading panel's line
-  int ClickCount = 0;
+  DoubleBackPress backPress;
   bool canStart = false;
 
   void SetStart();
@@ -49,12 +50,9 @@ class IntroCanvas : public Behaviour {
   void ShowLoading(std::string_view key);
   void OnAtlasReady();
   void OnAdsInitialized();
-  void HandleBackKey();
-  Routine CoResetClickCount();
 
   bool sequenceStarted_ = false;
   bool startPending_ = false;  // tapped during the sign-in check
-  bool resetPending_ = false;
 };
 
 }  // namespace meow

@@ -40,7 +40,7 @@ TEST_F(IntroScreenTest, BackOnceArmsTwiceWithinHalfASecondAsksToQuitOnce) {
   Back(run);
   run.Frames(40);  // more than 0.5 s: the window closed
   EXPECT_FALSE(Alert()->IsOpen());
-  EXPECT_EQ(intro->ClickCount, 0);
+  EXPECT_EQ(intro->backPress.ClickCount, 0);
 
   Back(run);
   run.Frames(5);
@@ -48,14 +48,14 @@ TEST_F(IntroScreenTest, BackOnceArmsTwiceWithinHalfASecondAsksToQuitOnce) {
   run.Frames(2);
   ASSERT_TRUE(Alert()->IsOpen());
   EXPECT_EQ(AlertText(), "Do you want to quit the game?");
-  EXPECT_EQ(intro->ClickCount, 3);
+  EXPECT_EQ(intro->backPress.ClickCount, 3);
 
   // With the alert open the back key closes it and is not counted.
   run.Frames(40);
   Back(run);
   run.Frames(30);
   EXPECT_FALSE(Alert()->IsOpen());
-  EXPECT_EQ(intro->ClickCount, 0);
+  EXPECT_EQ(intro->backPress.ClickCount, 0);
 }
 
 TEST_F(IntroScreenTest, QuitAlertCancelOnlyClosesAndOkQuits) {
