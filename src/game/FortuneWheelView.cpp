@@ -86,23 +86,19 @@ bool FortuneWheelView::GetItem() {
 
 void FortuneWheelView::GetSectorAndGetSelItem(int selSector) {
   Log::Info("selSector" + std::to_string(selSector));
-  const int i = ItemSeedInfo::ItemSectorIndex(selSector);
   bool show = true;
-  if (i >= 0) {
-    const int seed = static_cast<size_t>(i) < ItemSeedInfo::nowSeeds.size() ? ItemSeedInfo::nowSeeds[static_cast<size_t>(i)] : -1;
+  if (ItemSeedInfo::ItemSectorIndex(selSector) >= 0) {
+    const int seed = ItemSeedInfo::SectorSeed(selSector);
+    const UserHave* prize = seed >= 0 ? &ItemSeedInfo::listFortuneWheel[static_cast<size_t>(seed)] : nullptr;
     XMLManager* xml = XMLManager::Instance();
-    const bool owned = seed >= 0 && xml &&
-                       xml->CheckIsHave(ItemSeedInfo::listFortuneWheel[static_cast<size_t>(seed)].seqName,
-                                        ItemSeedInfo::listFortuneWheel[static_cast<size_t>(seed)].itemSeq);
-    if (seed < 0 || owned) {
+    if (!prize || (xml && xml->CheckIsHave(prize->seqName, prize->itemSeq))) {
       // Nothing left to win here: never a second record of an owned item.
       if (alertView) alertView->Alert(FixedText::Get(StringInfo::WheelNothingToWin, StringInfo::WheelNothingToWin_Key));
       if (AudioManager* audio = AudioManager::Inst()) audio->PlaySFX("gaining-bonus-points-cut2", false);
       show = false;
     } else {
-      const UserHave& item = ItemSeedInfo::listFortuneWheel[static_cast<size_t>(seed)];
-      seqName = item.seqName;
-      seq = item.itemSeq;
+      seqName = prize->seqName;
+      seq = prize->itemSeq;
       Log::Info("아이템 획득! " + seqName + " " + seq);
       show = GetItem();
       if (show) {
@@ -147,8 +143,7 @@ void FortuneWheelView::SetZeroItem() {
     const auto s = static_cast<size_t>(sector);
     Image* item = s < sectorItemObj.size() ? sectorItemObj[s].Get() : nullptr;
     GameObject* miss = s < sectorFailureObj.size() ? sectorFailureObj[s].Get() : nullptr;
-    const int i = ItemSeedInfo::ItemSectorIndex(sector);
-    const int seed = i >= 0 && static_cast<size_t>(i) < ItemSeedInfo::nowSeeds.size() ? ItemSeedInfo::nowSeeds[static_cast<size_t>(i)] : -1;
+    const int seed = ItemSeedInfo::SectorSeed(sector);
     const bool showsItem = seed >= 0;
     if (item) {
       item->GetGameObject()->SetActive(showsItem);

@@ -32,4 +32,9 @@ int ItemSeedInfo::ItemSectorIndex(int sector) {
   return -1;
 }
 
+int ItemSeedInfo::SectorSeed(int sector) {
+  const int i = ItemSectorIndex(sector);
+  return i >= 0 && static_cast<size_t>(i) < nowSeeds.size() ? nowSeeds[static_cast<size_t>(i)] : -1;
+}
+
 }  // namespace meow

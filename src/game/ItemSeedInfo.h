@@ -26,6 +26,8 @@ class ItemSeedInfo {
   static void SetRandomWheelSeed();
   // The item sector index of a sector, or -1 for a miss sector.
   static int ItemSectorIndex(int sector);
+  // The pool item a sector shows, or -1 (a miss sector, or nothing left to win).
+  static int SectorSeed(int sector);
 };
 
 }  // namespace meow

@@ -78,5 +78,15 @@ TEST_F(ItemSeedInfoTest, ItemSectorsAreTheEvenOnes) {
   }
 }
 
+TEST_F(ItemSeedInfoTest, SectorSeedIsTheItemOnShowAndMinusOneOnAMissSector) {
+  ItemSeedInfo::nowSeeds = {3, -1, 0, 2};
+  const std::vector<int> expected = {3, -1, -1, -1, 0, -1, 2, -1};
+  for (int sector = 0; sector < ItemSeedInfo::All_SECTOR_COUNT; ++sector) {
+    EXPECT_EQ(ItemSeedInfo::SectorSeed(sector), expected[static_cast<size_t>(sector)]) << sector;
+  }
+  ItemSeedInfo::nowSeeds.clear();  // not drawn yet
+  EXPECT_EQ(ItemSeedInfo::SectorSeed(0), -1);
+}
+
 }  // namespace
 }  // namespace meow
