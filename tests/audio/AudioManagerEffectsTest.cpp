@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "AudioTestFixture.h"
@@ -45,6 +46,10 @@ struct SingletonCase {
   bool singleton;
   size_t voices;
 };
+
+void PrintTo(const SingletonCase& c, std::ostream* out) {
+  *out << (c.singleton ? "singleton, " : "not singleton, ") << c.voices << " voices";
+}
 
 class SingletonTest : public EffectsTest, public ::testing::WithParamInterface<SingletonCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "AudioTestFixture.h"
@@ -78,6 +79,10 @@ struct FadeCase {
   int switchFrame;  // frame at which the new clip starts sounding
   int doneFrame;    // frame at which it is the current clip
 };
+
+void PrintTo(const FadeCase& c, std::ostream* out) {
+  *out << c.duration << " s, switch at frame " << c.switchFrame << ", done at frame " << c.doneFrame;
+}
 
 // "Over500ms": cases named by their duration.
 std::string FadeName(const ::testing::TestParamInfo<FadeCase>& info) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +89,8 @@ struct OutcomeCase {
   const char* alert;  // localised text reaching the intro alert, or null
   bool connected;
 };
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
 
 class SignInOutcomeTest : public CloudManagerSignInTest, public ::testing::WithParamInterface<OutcomeCase> {};
 

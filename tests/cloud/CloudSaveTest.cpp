@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "CloudSaveWorld.h"
 #include "cloud/CloudManifest.h"
@@ -131,6 +132,8 @@ struct BadCloudCase {
   // Spoils the good cloud copy in the folder store.
   std::function<void(const fs::path& userFolder)> spoil;
 };
+
+void PrintTo(const BadCloudCase& c, std::ostream* out) { *out << c.name; }
 
 class BadCloudCopyTest : public ::testing::TestWithParam<BadCloudCase> {};
 

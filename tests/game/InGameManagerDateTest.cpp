@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "../data/DataTestEnv.h"
@@ -78,6 +79,8 @@ struct LaterStart {
   int dayCount;
   bool warns;
 };
+
+void PrintTo(const LaterStart& c, std::ostream* out) { *out << c.name; }
 
 class NewDayRuleTest : public InGameManagerDateTest, public ::testing::WithParamInterface<LaterStart> {};
 

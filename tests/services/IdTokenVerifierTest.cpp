@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "services/Crypto.h"
 #include "services/IdTokenVerifier.h"
@@ -92,6 +93,8 @@ struct BadTokenCase {
   std::function<std::string()> token;
   const char* reason;  // part of the refusal
 };
+
+void PrintTo(const BadTokenCase& c, std::ostream* out) { *out << c.name; }
 
 class BadIdTokenTest : public ::testing::TestWithParam<BadTokenCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiKitFixture.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
@@ -91,6 +93,8 @@ struct VariantCase {
   float messageY;  // local y of the anchor the message goes to
   bool okNo, check, input, picture;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* out) { *out << c.name; }
 
 class AlertVariantTest : public AlertViewTest, public ::testing::WithParamInterface<VariantCase> {};
 
@@ -224,6 +228,8 @@ struct PressCase {
   void (*press)(AlertView&);
   const char* calls;
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class AlertPressTest : public AlertViewTest, public ::testing::WithParamInterface<PressCase> {};
 

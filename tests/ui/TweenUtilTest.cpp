@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "UiKitFixture.h"
@@ -47,6 +48,8 @@ struct MoveCase {
   bool alongX;
   float to;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << (c.alongX ? "along x to " : "along y to ") << c.to; }
 
 class LocalMoveTest : public TweenUtilTest, public ::testing::WithParamInterface<MoveCase> {};
 
