@@ -285,12 +285,6 @@ namespace {
 
 bool IsWear(pugi::xml_node node) { return std::string_view(node.name()) == "WEAR"; }
 
-struct TextWriter : pugi::xml_writer {
-  std::string& out;
-  explicit TextWriter(std::string& text) : out(text) {}
-  void write(const void* bytes, size_t size) override { out.append(static_cast<const char*>(bytes), size); }
-};
-
 }  // namespace
 
 std::string StageRecords::StageSnapshot() const {
@@ -304,10 +298,7 @@ std::string StageRecords::StageSnapshot() const {
       child = next;
     }
   }
-  std::string text;
-  TextWriter writer(text);
-  copy.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return text;
+  return CompactText(copy);
 }
 
 bool StageRecords::RestoreStage(std::string_view snapshot) {

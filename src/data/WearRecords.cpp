@@ -140,6 +140,48 @@ bool WearRecords::SetMakedWEAR() {
   return saved;
 }
 
+std::string WearRecords::MakingSnapshot() {
+  pugi::xml_document copy;
+  pugi::xml_node kept = copy.append_child("MAKING");
+  int place = 0;
+  pugi::xml_node group = MainGroup(0);
+  for (pugi::xml_node child : group.children()) {
+    if (child == MakingRecord()) {
+      kept.append_attribute("place").set_value(place);
+      kept.append_copy(child);
+      break;
+    }
+    ++place;
+  }
+  return CompactText(copy);
+}
+
+bool WearRecords::RestoreMaking(std::string_view snapshot) {
+  pugi::xml_document copy;
+  pugi::xml_node group = MainGroup(0);
+  const bool parsed = copy.load_buffer(snapshot.data(), snapshot.size());
+  const pugi::xml_node kept = copy.child("MAKING");
+  const pugi::xml_node wear = kept.child("WEAR");
+  const auto place = XmlValue::ParseInt(kept.attribute("place").value());
+  bool known = parsed && group && wear && place && *place >= 0 &&
+               std::string_view(wear.attribute("wear_seq").value()) == kMaking;
+  for (pugi::xml_node part : wear.children("PART")) {
+    known = known && allPartItemDic.contains(part.attribute("item_seq").value());
+  }
+  if (!known) {
+    Log::Error("XMLManager: a making snapshot cannot be used; the making record is kept");
+    return false;
+  }
+  if (pugi::xml_node making = MakingRecord()) group.remove_child(making);
+  pugi::xml_node before = group.first_child();
+  for (int n = 0; n < *place && before; ++n) before = before.next_sibling();
+  if (before) group.insert_copy_before(wear, before);
+  else group.append_copy(wear);
+  const bool saved = SaveData();
+  SetModifyWEAR(kMaking);
+  return saved;
+}
+
 bool WearRecords::CreateOnePartXML(pugi::xml_node parentGROUP, const SeqKey& wearSeq, std::string_view itemSeq,
                                    std::string_view wearName) {
   if (!parentGROUP || !XmlValue::IsDecimalInteger(wearSeq.Text())) {

@@ -47,6 +47,13 @@ class WearRecords : public ProgressRecords {
   bool SaveMAIN_WEARname(std::string_view name, const SeqKey& wearSeq);
   bool RemoveOneMAIN_GROUP_WEAR(const SeqKey& groupSeq, const SeqKey& wearSeq);
 
+  // The making record and its place among the made characters, as compact
+  // text; RestoreMaking puts one back and saves (false, changing nothing,
+  // when it does not parse or names a part the catalog lacks). The parts
+  // list for the making screen is read again from the record.
+  std::string MakingSnapshot();
+  bool RestoreMaking(std::string_view snapshot);
+
   bool CreateOnePartXML(pugi::xml_node parentGROUP, const SeqKey& wearSeq, std::string_view itemSeq,
                         std::string_view wearName);
 

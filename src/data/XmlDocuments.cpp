@@ -404,6 +404,13 @@ pugi::xpath_node_set XmlDocuments::SelectBySeqName(pugi::xml_node parent, std::s
   return parent.select_nodes(stringBuilder.c_str());
 }
 
+std::string XmlDocuments::CompactText(const pugi::xml_document& doc) {
+  std::string text;
+  StringWriter writer(text);
+  doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
+}
+
 bool XmlDocuments::SaveData() { return SaveDocument(File(xmlFileName)); }
 bool XmlDocuments::SaveUser() { return SaveDocument(File(xmlUserName)); }
 bool XmlDocuments::SaveUserHave() { return SaveDocument(File(xmlUserHaveName)); }

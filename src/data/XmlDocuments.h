@@ -108,6 +108,9 @@ class XmlDocuments {
   // not well-formed or without a node the game needs; empty when usable.
   static std::string SaveFileProblem(std::string_view fileName, std::string_view bytes);
 
+  // A document as one line of text without declaration (for snapshots).
+  static std::string CompactText(const pugi::xml_document& doc);
+
   // Atomic saves of the three save documents. On failure (logged, false)
   // the document goes back to what its file holds and the cached nodes are
   // looked up again, so every node taken before the save is stale. After a

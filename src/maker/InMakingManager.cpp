@@ -4,6 +4,7 @@
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
 #include "engine/base/Application.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Input.h"
@@ -46,6 +47,55 @@ void InMakingManager::Start() {
   InitMakingCharacter();
   if (makingCanvas) makingCanvas->CreateEachPartButton(OrderUtil::EnumToString(OrderType::CatLower));
   if (makingTutorialCanvas) makingTutorialCanvas->SetActive(false);
+  if (store) {
+    history.Reset(store->MakingSnapshot());
+    seenWrites = AtomicFile::WriteCount(store->gameDataPath);
+  }
+  ShowHistoryButtons();
+}
+
+void InMakingManager::NoteEdits() {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  const uint64_t writes = AtomicFile::WriteCount(store->gameDataPath);
+  if (writes == seenWrites) return;
+  seenWrites = writes;
+  history.Record(store->MakingSnapshot());
+  ShowHistoryButtons();
+}
+
+void InMakingManager::PutMaking(const std::string& snapshot, bool undo) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  const bool put = store->RestoreMaking(snapshot);
+  seenWrites = AtomicFile::WriteCount(store->gameDataPath);
+  InitMakingCharacter();
+  MakingSceneRefresh();
+  if (!put) {
+    if (makingCanvas && makingCanvas->alertView) {
+      makingCanvas->alertView->CheckAlert(Localization::Get("Scene.UndoFailed"), std::nullopt);
+    }
+    return;
+  }
+  if (undo) history.UndoApplied();
+  else history.RedoApplied();
+}
+
+void InMakingManager::Undo() {
+  NoteEdits();
+  if (const auto target = history.UndoTarget()) PutMaking(*target, true);
+  ShowHistoryButtons();
+}
+
+void InMakingManager::Redo() {
+  NoteEdits();
+  if (const auto target = history.RedoTarget()) PutMaking(*target, false);
+  ShowHistoryButtons();
+}
+
+void InMakingManager::ShowHistoryButtons() {
+  if (undoButton) undoButton->interactable = history.CanUndo();
+  if (redoButton) redoButton->interactable = history.CanRedo();
 }
 
 void InMakingManager::InitMakingCharacter() {
@@ -60,6 +110,10 @@ void InMakingManager::MakingSceneRefresh() {
 }
 
 void InMakingManager::Update() {
+  NoteEdits();
+  const Input::Shortcut shortcut = Input::GetShortcutDown();
+  if (shortcut == Input::Shortcut::Undo) Undo();
+  if (shortcut == Input::Shortcut::Redo) Redo();
   if (Input::GetPointerDown()) ClickDown();
   backPress.Step(*this, [this] { return DisMissAll(); }, [this] { QuitAlert(); });
 }

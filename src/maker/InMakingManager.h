@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "data/EditHistory.h"
+#include "engine/ui/Button.h"
 #include "engine/world/Camera.h"
 #include "ui/DoubleBackPress.h"
 #include "maker/CharPartSetting.h"
@@ -24,6 +26,9 @@ class InMakingManager : public Behaviour {
   // The part rules of the character being made (the making Friend's character).
   Ref<CharPartSetting> makingCharacter;
   Ref<GameObject> makingTutorialCanvas;
+  // Shown dimmed while there is nothing to undo (redo).
+  Ref<Button> undoButton;
+  Ref<Button> redoButton;
   Vec3 mousePositionWorld;
   Ref<GameObject> hitObject;
   DoubleBackPress backPress;
@@ -35,6 +40,10 @@ class InMakingManager : public Behaviour {
   void QuitAlert();
   void ClickDown();
   void ClickUp() {}
+  // Each pick, clear and reset of this visit is a step: undo and redo put
+  // the making record it changed back into the file and dress the cat anew.
+  void Undo();
+  void Redo();
 
  protected:
   void Awake() override;
@@ -43,6 +52,14 @@ class InMakingManager : public Behaviour {
   void OnDestroy() override;
 
  private:
+  // Takes what the making record holds now as a step when the scene data
+  // was saved since the last look.
+  void NoteEdits();
+  void PutMaking(const std::string& snapshot, bool undo);
+  void ShowHistoryButtons();
+
+  EditHistory history;
+  uint64_t seenWrites = 0;
 };
 
 }  // namespace meow

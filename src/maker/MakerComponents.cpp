@@ -136,7 +136,11 @@ void RegisterMakingScreen() {
       .Field("mainCamera", fields::Ref(&I::mainCamera))
       .Field("makingCanvas", fields::Ref(&I::makingCanvas))
       .Field("makingCharacter", fields::Ref(&I::makingCharacter))
-      .Field("makingTutorialCanvas", fields::Ref(&I::makingTutorialCanvas));
+      .Field("makingTutorialCanvas", fields::Ref(&I::makingTutorialCanvas))
+      .Field("undoButton", fields::Ref(&I::undoButton))
+      .Field("redoButton", fields::Ref(&I::redoButton))
+      .Method("Undo", &I::Undo)
+      .Method("Redo", &I::Redo);
 }
 
 }  // namespace

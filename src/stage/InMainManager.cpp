@@ -23,7 +23,7 @@ namespace {
 constexpr std::array<Vec2, 5> kRestartPoints = {Vec2{-4, -3}, Vec2{-3, -5}, Vec2{-2, -7}, Vec2{-4, -5},
                                                 Vec2{-3, -7}};
 constexpr const char* kPlaceFailedKey = "Scene.Main.PlaceFailed";
-constexpr const char* kUndoFailedKey = "Scene.Main.UndoFailed";
+constexpr const char* kUndoFailedKey = "Scene.UndoFailed";
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "maker/ObjectListReceiver.h"
 #include "stage/CanvasState.h"
 #include "stage/Friend.h"
-#include "stage/StageHistory.h"
+#include "data/EditHistory.h"
 #include "engine/ui/Button.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
@@ -92,7 +92,7 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // file held before (after) it back into the file and rebuild the screen.
   void Undo();
   void Redo();
-  const StageHistory& History() const { return history; }
+  const EditHistory& History() const { return history; }
 
   // The per-group limit of new objects.
   static int LimitOf(int groupSeq);
@@ -124,7 +124,7 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   bool PutStage(const std::string& snapshot);
   void ShowHistoryButtons();
 
-  StageHistory history;
+  EditHistory history;
   uint64_t seenStageWrites = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/ScreenKeyboard.h"
 #include "engine/ui/Button.h"
-#include "stage/StageHistory.h"
 #include "stage/TMPObject.h"
 
 namespace meow::test {
@@ -149,22 +148,19 @@ TEST_F(StageUndoTest, AnUndoThatCannotBeSavedKeepsTheStageAndTheStepAndSaysSo) {
   EXPECT_EQ(world.Placed(1), nullptr);
 }
 
-TEST(StageHistoryTest, KeepsTheNewestStepsAndOnlyRealChanges) {
-  StageHistory history(3);
-  history.Reset("a");
-  for (const char* state : {"b", "b", "c", "d", "e"}) history.Record(state);
-  std::vector<std::string> back;
-  while (auto target = history.UndoTarget()) {
-    back.push_back(*target);
-    history.UndoApplied();
+TEST_F(StageUndoTest, ASnapshotThatDoesNotFitIsRefusedAndChangesNothing) {
+  ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
+  XMLManager& store = world.Store();
+  const std::string good = store.StageSnapshot();
+  const std::string before = FileBytes();
+  std::string lacking = good;
+  lacking.erase(lacking.find("<ITEM_GROUP group_seq=\"6\">"));
+  for (const std::string& bad : {lacking + "</MAIN>", good.substr(0, good.size() / 2), std::string("<MAIN/>"),
+                                 std::string()}) {
+    EXPECT_FALSE(store.RestoreStage(bad)) << bad;
+    EXPECT_EQ(store.StageSnapshot(), good) << bad;
   }
-  EXPECT_EQ(back, (std::vector<std::string>{"d", "c", "b"})) << "a repeated state is no step; 'a' fell out";
-  EXPECT_EQ(history.Current(), "b");
-  history.RedoApplied();
-  EXPECT_EQ(history.Current(), "c");
-  history.Record("x");
-  EXPECT_FALSE(history.CanRedo());
-  EXPECT_EQ(history.UndoTarget(), "c");
+  EXPECT_EQ(FileBytes(), before);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace meow {
 
 // The undo and redo steps of one visit of a screen, as whole snapshots of
 // what the file holds. Only the newest `limit` steps back are kept.
-class StageHistory {
+class EditHistory {
  public:
   static constexpr size_t kDefaultLimit = 100;
 
-  explicit StageHistory(size_t limit = kDefaultLimit) : limit_(limit) {}
+  explicit EditHistory(size_t limit = kDefaultLimit) : limit_(limit) {}
 
   // Starts over from `current`, with nothing to undo or redo.
   void Reset(std::string current);
