@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "../services/S3TestConfig.h"
 #include "CloudSaveWorld.h"
 #include "cloud/CloudManifest.h"
 #include "cloud/CloudPaths.h"
@@ -16,19 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CloudSaveWorld;
-
-constexpr const char* kBucket = "meow-saves";
-
-S3ObjectStore::Config S3Config(const test::NodeServer& server, const std::string& secret = "S3RVER") {
-  S3ObjectStore::Config config;
-  config.endpoint = server.Url();
-  config.bucket = kBucket;
-  config.pathStyle = true;
-  config.accessKey = "S3RVER";
-  config.secretKey = secret;
-  config.timeoutSeconds = 10;
-  return config;
-}
 
 // Changes a file the way play would: still a good document, other bytes.
 void EditLocally(const fs::path& path) {
@@ -84,20 +72,20 @@ TEST(CloudSaveTest, SaveAndRestoreThroughTheLocalFolderStore) {
 
 TEST(CloudSaveTest, SaveAndRestoreThroughTheS3Server) {
   test::TempDir serverFolder("meow-s3");
-  test::NodeServer server("s3.js", {serverFolder.Path().string(), kBucket});
+  test::NodeServer server("s3.js", {serverFolder.Path().string(), test::kS3Bucket});
   MEOW_REQUIRE_SERVER(server);
-  SaveEditRestore(std::make_shared<S3ObjectStore>(S3Config(server)));
+  SaveEditRestore(std::make_shared<S3ObjectStore>(test::S3TestConfig(server)));
 }
 
 TEST(CloudSaveTest, AWrongSecretFailsTheSaveAndStoresNothing) {
   test::TempDir serverFolder("meow-s3");
-  test::NodeServer server("s3.js", {serverFolder.Path().string(), kBucket});
+  test::NodeServer server("s3.js", {serverFolder.Path().string(), test::kS3Bucket});
   MEOW_REQUIRE_SERVER(server);
-  CloudSaveWorld world(std::make_shared<S3ObjectStore>(S3Config(server, "wrong")), "abc");
+  CloudSaveWorld world(std::make_shared<S3ObjectStore>(test::S3TestConfig(server, "wrong")), "abc");
   const CloudOutcome upload = world.Wait(world.cloud->PomletDataUpload());
   EXPECT_EQ(upload.status, CloudStatus::Failed);
   EXPECT_NE(upload.error.find("403"), std::string::npos) << upload.error;
-  S3ObjectStore right(S3Config(server));
+  S3ObjectStore right(test::S3TestConfig(server));
   for (const char* name : CloudSaveWorld::kFiles) {
     EXPECT_EQ(right.Get(CloudPaths::SaveFileKey("abc", name), 1 << 20).status, StoreResult::Status::NotFound);
   }

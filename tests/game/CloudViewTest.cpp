@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "../services/S3TestConfig.h"
 #include "audio/AudioComponents.h"
 #include "cloud/CloudManager.h"
 #include "data/XMLManager.h"
@@ -140,15 +141,9 @@ TEST_F(CloudViewTest, TheBackKeyClosesTheAlertThenThePopupButNotARunningSave) {
 
 TEST_F(CloudViewTest, ASaveTheServerDeniesShowsTheSaveFailure) {
   test::TempDir serverFolder("meow-s3");
-  test::NodeServer server("s3.js", {serverFolder.Path().string(), "meow-saves"});
+  test::NodeServer server("s3.js", {serverFolder.Path().string(), test::kS3Bucket});
   MEOW_REQUIRE_SERVER(server);
-  S3ObjectStore::Config config;
-  config.endpoint = server.Url();
-  config.bucket = "meow-saves";
-  config.pathStyle = true;
-  config.accessKey = "S3RVER";
-  config.secretKey = "not-the-secret";
-  store = std::make_shared<S3ObjectStore>(config);
+  store = std::make_shared<S3ObjectStore>(test::S3TestConfig(server, "not-the-secret"));
   Start(AuthUser{"abc", "Mina", false});
   CloudView* view = CloudView::Open(true);
   ASSERT_TRUE(view);

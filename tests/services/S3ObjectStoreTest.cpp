@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "S3TestConfig.h"
 #include "services/S3ObjectStore.h"
 #include "support/NodeServer.h"
 #include "support/TempDir.h"
@@ -7,23 +8,14 @@
 namespace meow {
 namespace {
 
-constexpr const char* kBucket = "meow-saves";
-
 class S3ObjectStoreTest : public ::testing::Test {
  protected:
   S3ObjectStore::Config Config(const std::string& secret = "S3RVER") const {
-    S3ObjectStore::Config config;
-    config.endpoint = server.Url();
-    config.bucket = kBucket;
-    config.pathStyle = true;
-    config.accessKey = "S3RVER";
-    config.secretKey = secret;
-    config.timeoutSeconds = 10;
-    return config;
+    return test::S3TestConfig(server, secret);
   }
 
   test::TempDir dir{"meow-s3"};
-  test::NodeServer server{"s3.js", {dir.Path().string(), kBucket}};
+  test::NodeServer server{"s3.js", {dir.Path().string(), test::kS3Bucket}};
 };
 
 TEST_F(S3ObjectStoreTest, PutThenGetGivesTheSameBytes) {
