@@ -175,11 +175,6 @@ Routine MainCanvas::CoRequestReview() {
 
 void MainCanvas::OnLoadedBanner(float bannerHeight) { BannerOffset::MoveTopEdges(bannerChangeTransforms, bannerHeight); }
 
-void MainCanvas::CheckCoSetDaily() {
-  InGameManager* game = InGameManager::Instance;
-  if (game && !game->firstDay && game->newToday && !game->dismissDaily) StartRoutine(SetDontTouch());
-}
-
 void MainCanvas::StartCoSetDaily() { StartRoutine(SetDontTouch()); }
 
 void MainCanvas::OnClearButtonClick() {

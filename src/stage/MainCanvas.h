@@ -65,7 +65,6 @@ class MainCanvas : public Behaviour, public TabMenuReceiver {
   // At start: the review request on the 2nd, 5th and 10th start, never after a Yes.
   void CheckReview();
   void OnLoadedBanner(float bannerHeight);
-  void CheckCoSetDaily();
   void StartCoSetDaily();
   Routine SetDontTouch();
   // Tabs re-read their lock state, then the open list is built again.
