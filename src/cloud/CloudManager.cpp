@@ -179,15 +179,11 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
       task->Finish(SignInStatus::Unavailable);
       co_return;
     case SignInStatus::Cancelled:
-      ShowIntroAlert(StringInfo::LoginCanceled);
-      task->Finish(SignInStatus::Cancelled);
-      StartRoutine(CoWaitCanStart());
+      EndUnsuccessfulSignIn(*task, SignInStatus::Cancelled);
       co_return;
     case SignInStatus::Failed:
-      ShowIntroAlert(StringInfo::LoginFaulted);
       Log::Error("Google sign-in failed: " + signIn.error);
-      task->Finish(SignInStatus::Failed);
-      StartRoutine(CoWaitCanStart());
+      EndUnsuccessfulSignIn(*task, SignInStatus::Failed);
       co_return;
     case SignInStatus::Succeeded:
       break;
@@ -210,13 +206,16 @@ Routine CloudManager::CoGoogleLogin(std::shared_ptr<SignInTask> task) {
   }
   if (result.status == SignInStatus::Cancelled) {
     Log::Info("Google Login authTask.IsCanceled");
-    ShowIntroAlert(StringInfo::LoginCanceled);
-    task->Finish(SignInStatus::Cancelled);
+    EndUnsuccessfulSignIn(*task, SignInStatus::Cancelled);
   } else {
     Log::Error("Google Login authTask.IsFaulted");
-    ShowIntroAlert(StringInfo::LoginFaulted);
-    task->Finish(SignInStatus::Failed);
+    EndUnsuccessfulSignIn(*task, SignInStatus::Failed);
   }
+}
+
+void CloudManager::EndUnsuccessfulSignIn(SignInTask& task, SignInStatus status) {
+  ShowIntroAlert(status == SignInStatus::Cancelled ? StringInfo::LoginCanceled : StringInfo::LoginFaulted);
+  task.Finish(status);
   StartRoutine(CoWaitCanStart());
 }
 

@@ -77,6 +77,8 @@ class CloudManager : public Behaviour {
   Routine CoLoginWait();
   Routine CoGoogleLogin(std::shared_ptr<SignInTask> task);
   Routine CoWaitCanStart();
+  // A cancelled or failed sign-in: the intro alert tells the player, the task ends, the start opens.
+  void EndUnsuccessfulSignIn(SignInTask& task, SignInStatus status);
   Routine CoUserDelete();
   Routine CoUpload(std::shared_ptr<CloudTask> task, std::vector<SaveFileBytes> files);
   Routine CoDownload(std::shared_ptr<CloudTask> task, std::vector<SaveFileBytes> files);
