@@ -1,24 +1,24 @@
 #include "cloud/CloudManager.h"
 
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <future>
+
 #include "cloud/CloudPaths.h"
 #include "cloud/CloudStoreSettings.h"
 #include "cloud/SaveFileReplacer.h"
 #include "cloud/SignInSettings.h"
-#include "services/MqttMessagingService.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
-#include "engine/base/AtomicFile.h"
-
-#include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <future>
+#include "services/MqttMessagingService.h"
 
 namespace meow {
 namespace {
@@ -248,10 +248,6 @@ void CloudManager::SubscribeMessage(bool on) {
   if (!user) return;
   if (push_) push_->Request(on, user->userId);
 }
-
-}  // namespace meow
-
-namespace meow {
 
 std::vector<SaveFileBytes> CloudManager::SaveFiles() {
   XMLManager* xml = XMLManager::Instance();
