@@ -87,7 +87,10 @@ Routine CaptureCanvas::CoTakeScreenShot(bool transparent) {
   co_await NextFrame{};
 
   std::optional<PixelBuffer> picture;
-  if (renderCamera && renderer) picture = renderer(*renderCamera, resWidth, resHeight, transparent ? 4 : 3);
+  const int scale = doubleSizeToggle && doubleSizeToggle->IsOn() ? 2 : 1;
+  if (renderCamera && renderer) {
+    picture = renderer(*renderCamera, resWidth * scale, resHeight * scale, transparent ? 4 : 3);
+  }
   const std::string name = StageCapture::FileName(Clock::Now());
   co_await NextFrame{};
   co_await NextFrame{};

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PixelBuffer.h"
+#include "engine/ui/Toggle.h"
 #include "engine/world/Camera.h"
 #include "stage/StageCapture.h"
 #include "ui/AlertView.h"
@@ -32,6 +33,8 @@ class CaptureCanvas : public Behaviour {
   Ref<GameObject> goBG;
   Ref<TransSliderUI> transSliderUI;
   Ref<GameObject> dontTouch;
+  // While on, pictures are twice the screen's width and height.
+  Ref<Toggle> doubleSizeToggle;
   int resWidth = 0;
   int resHeight = 0;
   bool transparency = false;

@@ -173,6 +173,7 @@ void RegisterSlotsAndCapture() {
       .Field("goBG", fields::Ref(&C::goBG))
       .Field("transSliderUI", fields::Ref(&C::transSliderUI))
       .Field("dontTouch", fields::Ref(&C::dontTouch))
+      .Field("doubleSizeToggle", fields::Ref(&C::doubleSizeToggle))
       .Method("TakeScreenShot", &C::TakeScreenShot)
       .Method("OnMainButtonClick", &C::OnMainButtonClick);
 

@@ -219,7 +219,9 @@ PixelBuffer SceneRenderer::CaptureCamera(Camera& camera, int channels) {
   if (!target.Valid()) return PixelBuffer(width, height, channels);
   target.Bind();
   target.Clear(Color(0, 0, 0, 0));
+  camera.offscreenSize = {static_cast<float>(width), static_cast<float>(height)};
   RecordCamera(camera, width, height);
+  camera.offscreenSize = {};
   batch_.Flush();
   PixelBuffer pixels = target.ReadPixels(channels);
   target.Unbind();
@@ -232,7 +234,9 @@ std::optional<PixelBuffer> SceneRenderer::RenderCamera(Camera& camera, int width
   if (!target.Valid()) return std::nullopt;
   target.Bind();
   target.Clear(Color(0, 0, 0, 0));
+  camera.offscreenSize = {static_cast<float>(width), static_cast<float>(height)};
   RecordCamera(camera, width, height);
+  camera.offscreenSize = {};
   batch_.Flush();
   std::optional<PixelBuffer> pixels = target.TryReadPixels(channels);
   target.Unbind();

@@ -33,6 +33,7 @@ Camera* Camera::Main() {
 }
 
 Vec2 Camera::PixelSize() const {
+  if (offscreenSize.x > 0 && offscreenSize.y > 0) return offscreenSize;
   if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
   return Input::ScreenSize();
 }

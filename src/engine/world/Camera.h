@@ -25,6 +25,9 @@ class Camera : public Behaviour {
   // When set, the camera draws into this texture instead of the screen
   // (the platform renderer fills its pixels).
   std::shared_ptr<Texture> targetTexture;
+  // While the renderer draws the camera off-screen, the pixel size of that
+  // picture (zero otherwise): the same view fills it at any size.
+  Vec2 offscreenSize;
 
   // The first active camera tagged "MainCamera", else the first active one.
   static Camera* Main();
