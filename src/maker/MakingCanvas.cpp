@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/layout/Prefab.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/CollectionSeed.h"
 #include "game/FixedText.h"
@@ -54,6 +55,7 @@ void MakingCanvas::Awake() {
 void MakingCanvas::Start() {
   Log::Info("MakingCanvas Awake Log");
   StartRoutine(SetDontTouch());
+  StartRoutine(ShowOpenTab());
   Ref<MakingCanvas> self(this);
   if (InGameManager* game = InGameManager::Instance) {
     ScreenHooks hooks;
@@ -83,6 +85,18 @@ Routine MakingCanvas::SetDontTouch() {
   if (dontTouchPanel) dontTouchPanel->SetActive(true);
   co_await WaitSeconds{kDontTouchSeconds};
   if (dontTouchPanel) dontTouchPanel->SetActive(false);
+}
+
+Routine MakingCanvas::ShowOpenTab() {
+  co_await NextFrame{};
+  GameObject* tabs = menuContent.Get();
+  if (!tabs) co_return;
+  auto* strip = tabs->GetComponentInParent<ScrollRect>();
+  Transform* open = tabs->GetTransform()->Find(OrderUtil::EnumToString(nowPartOrder));
+  auto* tab = open ? dynamic_cast<RectTransform*>(open) : nullptr;
+  if (!strip || !tab) co_return;
+  Canvas::ForceUpdateCanvases();
+  strip->ScrollIntoView(*tab, true);
 }
 
 void MakingCanvas::OnLoadedBanner(float bannerHeight) {

@@ -65,6 +65,9 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   void OnMoreGameClick();
   void OnLoadedBanner(float bannerHeight);
   Routine SetDontTouch();
+  // Once the strip is laid out, centres the open tab in it (clamped to the
+  // strip's ends).
+  Routine ShowOpenTab();
   void ItemLockError();
 
   void AlertADAndGetItem(const CharPartPtr& charPart);

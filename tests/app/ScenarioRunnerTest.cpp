@@ -13,8 +13,13 @@
 #include "engine/core/ScreenKeyboard.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
@@ -110,6 +115,61 @@ TEST_F(ScenarioRunnerTest, QuotedPathsReachObjectsWithSpacesInTheirNames) {
   EXPECT_EQ(counter->presses, 1);
   GameObject::Destroy(SceneManager::FindByPath("Stage Root/7"));
   EXPECT_TRUE(Run("expect-absent \"Stage Root/7/Friend\"\n")) << runner.Error();
+}
+
+// A rect under `parent`, anchored and pivoted at `anchor`.
+GameObject* MakeRect(GameObject* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject* go = GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
+  auto* rect = go->AddComponent<RectTransform>();
+  rect->SetAnchors(anchor);
+  rect->pivot = anchor;
+  rect->sizeDelta = size;
+  rect->SetAnchoredPosition(position);
+  return go;
+}
+
+TEST_F(ScenarioRunnerTest, TapsScrollAClippedTargetIntoViewFirst) {
+  auto events = std::make_shared<EventSystem>();
+  engine.AddHook(Engine::Hook::PointerDispatch, [events] { events->Dispatch(); });
+  // A strip 60 wide in the middle of the 108 x 192 screen; its content is
+  // 300 wide, so the buttons at 20 and 250 start shown and clipped.
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* strip = MakeRect(canvas, "Strip", {0.5f, 0.5f}, {0, 0}, {60, 20});
+  strip->AddComponent<Image>();
+  strip->AddComponent<Mask>();
+  auto* scroll = strip->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  scroll->inertia = false;
+  GameObject* content = MakeRect(strip, "Content", {0, 0.5f}, {0, 0}, {300, 20});
+  scroll->content = dynamic_cast<RectTransform*>(content->GetTransform());
+  int nearClicks = 0, farClicks = 0;
+  auto button = [content](const char* name, float x, int& clicks) {
+    GameObject* go = MakeRect(content, name, {0, 0.5f}, {x, 0}, {20, 20});
+    go->AddComponent<Image>();
+    go->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    return dynamic_cast<RectTransform*>(go->GetTransform());
+  };
+  RectTransform* nearButton = button("Near", 20, nearClicks);
+  RectTransform* farButton = button("Far", 250, farClicks);
+  ASSERT_TRUE(Run("wait 1\n"));
+  ASSERT_FALSE(scroll->Shows(*farButton));
+  const float start = content->GetTransform()->LocalPosition().x;
+
+  ASSERT_TRUE(Run("tap Canvas/Strip/Content/Near\n")) << runner.Error();
+  EXPECT_EQ(nearClicks, 1);
+  EXPECT_FLOAT_EQ(content->GetTransform()->LocalPosition().x, start);  // shown already: no scroll
+
+  ASSERT_TRUE(Run("tap Canvas/Strip/Content/Far\n")) << runner.Error();
+  EXPECT_EQ(farClicks, 1);
+  EXPECT_EQ(nearClicks, 1);
+  EXPECT_TRUE(scroll->Shows(*farButton));
+  EXPECT_FALSE(scroll->Shows(*nearButton));
+
+  ASSERT_TRUE(Run("press Canvas/Strip/Content/Near\nrelease\n")) << runner.Error();
+  EXPECT_EQ(nearClicks, 2);
+  EXPECT_TRUE(scroll->Shows(*nearButton));
 }
 
 // The data folder of one test, holding XML files.

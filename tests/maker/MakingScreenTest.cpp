@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <pugixml.hpp>
@@ -81,6 +82,21 @@ TEST_F(MakingScreenTest, OpensOnTheLowerBodyTabWithTheFiveDefaultsHeadFirst) {
     EXPECT_TRUE(world.Character().CheckIsOn(kind));
   }
   EXPECT_FALSE(world.Character().CheckIsOn(KindType::Mouth));
+}
+
+TEST_F(MakingScreenTest, TheOpenTabIsScrolledIntoTheStripAtStart) {
+  MakingScreenWorld world;
+  Open(world);
+  const std::string strip = "Canvas/BottomPanel/Tabs/Viewport";
+  const Rect view = dynamic_cast<RectTransform*>(world.Find(strip)->GetTransform())->WorldRect();
+  const Rect tab = dynamic_cast<RectTransform*>(world.Find(strip + "/Content/CatLower")->GetTransform())->WorldRect();
+  EXPECT_GE(tab.x, view.x);
+  EXPECT_LE(tab.x + tab.width, view.x + view.width);
+  // Centred unless the strip's end stops it.
+  const Rect content = dynamic_cast<RectTransform*>(world.Find(strip + "/Content")->GetTransform())->WorldRect();
+  const bool centred = std::abs(tab.Center().x - view.Center().x) < 1;
+  const bool atEnd = std::abs((content.x + content.width) - (view.x + view.width)) < 1;
+  EXPECT_TRUE(centred || atEnd) << "tab centre " << tab.Center().x << ", view centre " << view.Center().x;
 }
 
 TEST_F(MakingScreenTest, GridListsOwnedAndFreePartsFirstThenLockedByGroupWithTheirBadges) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
@@ -71,6 +72,15 @@ GameObject* ScenarioRunner::Find(const ScenarioAction& action, bool mustBeActive
   return object;
 }
 
+void ScenarioRunner::ScrollIntoView(GameObject& object) {
+  auto* target = dynamic_cast<RectTransform*>(object.GetTransform());
+  if (!target) return;
+  for (Transform* up = target->Parent(); up; up = up->Parent()) {
+    ScrollRect* scroll = up->GetGameObject()->GetComponent<ScrollRect>();
+    if (scroll && scroll->IsActiveAndEnabled() && !scroll->Shows(*target)) scroll->ScrollIntoView(*target);
+  }
+}
+
 bool ScenarioRunner::ScreenPointOf(GameObject& object, Vec2& point) {
   auto* rt = dynamic_cast<RectTransform*>(object.GetTransform());
   if (rt && Canvas::RootOf(object)) {
@@ -113,6 +123,7 @@ bool ScenarioRunner::Execute(const ScenarioAction& action) {
     case Kind::Drag: {
       GameObject* object = Find(action, true);
       if (!object) return false;
+      ScrollIntoView(*object);
       if (!ScreenPointOf(*object, pointer_)) return Fail(action, "no camera shows this object");
       if (pressed_) ReleasePointer();
       Input::QueuePointer(Input::PointerAction::Down, pointer_);

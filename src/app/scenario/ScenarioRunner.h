@@ -16,8 +16,9 @@ class GameObject;
 
 // Plays scenario actions against a running game loop, between frames.
 // Pointer actions aim at the centre of the object: its rectangle on a
-// canvas, else its collider or sprite through the main camera. Drag offsets
-// are in UI reference pixels (1080 x 1920), y up.
+// canvas (scrolled into view first), else its collider or sprite through
+// the main camera. Drag offsets are in UI reference pixels (1080 x 1920),
+// y up.
 class ScenarioRunner {
  public:
   explicit ScenarioRunner(GameLoop& loop) : loop_(loop) {}
@@ -37,6 +38,9 @@ class ScenarioRunner {
   // Lets go of the pointer at its last place and runs the frame that sees it.
   void ReleasePointer();
   GameObject* Find(const ScenarioAction& action, bool mustBeActive);
+  // As a player would: scrolls each scroll view around the object that
+  // clips it until the whole object shows.
+  static void ScrollIntoView(GameObject& object);
   bool ScreenPointOf(GameObject& object, Vec2& point);
   bool Fail(const ScenarioAction& action, const std::string& message);
 

@@ -16,13 +16,52 @@ void ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) {
   RectTransform* view = View();
   RectTransform* c = content.Get();
   viewBounds = view ? view->GetRect() : Rect{};
-  contentBounds = {};
-  if (!view || !c) return;
+  contentBounds = view && c ? InView(*c) : Rect{};
+}
+
+Rect ScrollRect::InView(RectTransform& rect) {
   Vec3 corners[4];
-  c->GetWorldCorners(corners);
-  Matrix toView = view->WorldToLocal();
+  rect.GetWorldCorners(corners);
+  const Matrix toView = View()->WorldToLocal();
   for (Vec3& corner : corners) corner = toView.MultiplyPoint(corner);
-  contentBounds = Rect::Enclosing(corners);
+  return Rect::Enclosing(corners);
+}
+
+bool ScrollRect::Shows(RectTransform& target) {
+  RectTransform* view = View();
+  if (!view) return false;
+  const Rect t = InView(target), v = view->GetRect();
+  return t.x >= v.x && t.y >= v.y && t.x + t.width <= v.x + v.width && t.y + t.height <= v.y + v.height;
+}
+
+namespace {
+
+// The offset along one axis that brings [low, low + size] inside
+// [viewLow, viewLow + viewSize]: the least move, or centred.
+float RevealOffset(float low, float size, float viewLow, float viewSize, bool centre) {
+  if (centre || size > viewSize) return (viewLow + viewSize * 0.5f) - (low + size * 0.5f);
+  if (low < viewLow) return viewLow - low;
+  if (low + size > viewLow + viewSize) return (viewLow + viewSize) - (low + size);
+  return 0;
+}
+
+}  // namespace
+
+bool ScrollRect::ScrollIntoView(RectTransform& target, bool centre) {
+  RectTransform* view = View();
+  RectTransform* c = content.Get();
+  if (!view || !c || !target.IsChildOf(c)) return false;
+  const Rect t = InView(target), v = view->GetRect();
+  Vec2 delta;
+  if (horizontal) delta.x = RevealOffset(t.x, t.width, v.x, v.width, centre);
+  if (vertical) delta.y = RevealOffset(t.y, t.height, v.y, v.height, centre);
+  const Vec2 before = NormalizedPosition();
+  MoveContent(delta);
+  MoveContent(ClampOffset());
+  velocity_ = {};
+  const Vec2 after = NormalizedPosition();
+  if (!(before == after)) onValueChanged.Invoke(after);
+  return true;
 }
 
 void ScrollRect::MoveContent(Vec2 viewDelta) {

@@ -30,6 +30,12 @@ class ScrollRect : public Behaviour, public DragHandler {
   void SetVerticalNormalizedPosition(float v);
   float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float h);
+  // Moves the content, clamped to its ends, so `target` (inside it) lies
+  // wholly in the view: the least move, or centred when `centre`. False
+  // when `target` is not in the content.
+  bool ScrollIntoView(RectTransform& target, bool centre = false);
+  // True when `target` lies wholly inside the view.
+  bool Shows(RectTransform& target);
   Vec2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
@@ -44,6 +50,8 @@ class ScrollRect : public Behaviour, public DragHandler {
   RectTransform* View() const;
   // Content and view bounds in the view's local space.
   void Bounds(Rect& contentBounds, Rect& viewBounds);
+  // The bounds of a rect transform in the view's local space.
+  Rect InView(RectTransform& rect);
   // Moves the content by a view-space offset.
   void MoveContent(Vec2 viewDelta);
   // The offset that brings the content back inside (zero when inside).

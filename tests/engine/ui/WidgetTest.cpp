@@ -164,6 +164,30 @@ TEST_F(ScrollTest, ItemOutsideTheViewportIsNotHit) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollTest, ScrollIntoViewRevealsAnItemWithinTheContentEnds) {
+  // Its top 850 below the content top: 210..310 on screen, under the view (760..1160).
+  GameObject* deep = test::UiTestWorld::MakeRect(content->GetGameObject(), "Deep", {0.5f, 1}, {0, -850}, {400, 100});
+  auto* deepRect = dynamic_cast<RectTransform*>(deep->GetTransform());
+  auto* itemRect = dynamic_cast<RectTransform*>(button->GetGameObject()->GetTransform());
+  world.Step();
+  EXPECT_FALSE(scroll->Shows(*deepRect));
+  EXPECT_TRUE(scroll->Shows(*itemRect));
+  EXPECT_TRUE(scroll->ScrollIntoView(*itemRect));  // already shown: stays
+  EXPECT_FLOAT_EQ(ContentTop(), 1160);
+  ASSERT_TRUE(scroll->ScrollIntoView(*deepRect));  // least move: its bottom meets the view's bottom
+  EXPECT_FLOAT_EQ(ContentTop(), 1160 + 550);
+  EXPECT_TRUE(scroll->Shows(*deepRect));
+  EXPECT_FALSE(scroll->Shows(*itemRect));
+  ASSERT_TRUE(scroll->ScrollIntoView(*deepRect, true));  // centring would pass the content's bottom end
+  EXPECT_FLOAT_EQ(content->WorldRect().y, 760);
+  EXPECT_TRUE(scroll->Shows(*deepRect));
+  ASSERT_TRUE(scroll->ScrollIntoView(*itemRect, true));  // centring would pass the top end
+  EXPECT_FLOAT_EQ(ContentTop(), 1160);
+  auto* viewRect = dynamic_cast<RectTransform*>(view->GetTransform());
+  EXPECT_FALSE(scroll->ScrollIntoView(*viewRect));  // not in the content
+  EXPECT_FLOAT_EQ(ContentTop(), 1160);
+}
+
 TEST_F(WidgetTest, InputFieldFiltersDigitsAndEndsEdit) {
   GameObject* go = test::UiTestWorld::MakeImage(canvas, "Input", {0.5f, 0.5f}, {0, 0}, {400, 100});
   GameObject* label = test::UiTestWorld::MakeRect(go, "Text", {0.5f, 0.5f}, {0, 0}, {400, 100});
