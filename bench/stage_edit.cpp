@@ -152,6 +152,35 @@ void BM_EditSave(benchmark::State& state) {
 }
 BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// An undo of one scale edit on the full stage with 99 full slots, next to the
+// edit itself (both sampled in turn): the undo's save of the stage records
+// plus the rebuild of the screen from the file.
+void BM_UndoEdit(benchmark::State& state) {
+  FullStage stage(99, "stage-undo");
+  if (!stage.Ready(state)) return;
+  std::vector<double> edits, undos;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (!stage.Store().SetOneMAINGROUPTrByTrSeq(0, 1, "scale", 1.25f)) state.SkipWithError("the save failed");
+    edits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    stage.Frame();  // the manager takes the step
+    const auto undoStart = Clock::now();
+    stage.Manager().Undo();
+    const double undo = std::chrono::duration<double>(Clock::now() - undoStart).count();
+    state.SetIterationTime(undo);
+    undos.push_back(undo);
+    stage.Frame();
+  }
+  if (stage.Manager().History().CanUndo()) state.SkipWithError("an undo step was left over");
+  if (stage.PlacedCount() != FullStage::kPlaced) state.SkipWithError("the undo lost objects");
+  const double editMedian = Median(edits), undoMedian = Median(undos);
+  state.counters["edit_median_ms"] = editMedian * 1e3;
+  state.counters["undo_median_ms"] = undoMedian * 1e3;
+  state.counters["ratio_to_edit"] = editMedian > 0 ? undoMedian / editMedian : 0;
+}
+BENCHMARK(BM_UndoEdit)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
