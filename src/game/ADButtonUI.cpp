@@ -2,7 +2,6 @@
 
 #include "ads/AdsManager.h"
 #include "audio/AudioManager.h"
-#include "data/AtlasInfo.h"
 #include "data/ObjectInfo.h"
 #include "data/StringInfo.h"
 #include "engine/base/Localization.h"
@@ -41,13 +40,9 @@ void ADButtonUI::ShowCoinPopup() {
   ItemGetPopupUI* popup = itemGetPopupUI.Get();
   if (!popup) return;
   Ref<ItemGetPopupUI> target(popup);
-  popup->SetStartAction([target] {
-    if (!target) return;
-    target->SetText(std::to_string(ObjectInfo::AD_REWARD) + " " + Localization::Get(StringInfo::COIN) + " " +
-                    Localization::Get(StringInfo::GET_IT));
-    target->SetImage(AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, "coin_big"));
-    if (InGameManager* game = InGameManager::Instance) game->StartEffect(kCoinBurst, target->CoinStartWorld());
-  });
+  popup->SetStartReward(std::to_string(ObjectInfo::AD_REWARD) + " " + Localization::Get(StringInfo::COIN) + " " +
+                            Localization::Get(StringInfo::GET_IT),
+                        "coin_big", kCoinBurst);
   popup->SetOnClickAction(
       [target] {
         if (AudioManager* audio = AudioManager::Inst()) audio->PlaySFX("gaining-bonus-points-cut2", false);

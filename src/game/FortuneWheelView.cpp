@@ -123,15 +123,7 @@ void FortuneWheelView::GetSectorAndGetSelItem(int selSector) {
 }
 
 void FortuneWheelView::ShowItemPopup(const std::string& text, const std::string& sprite, int effect) {
-  ItemGetPopupUI* popup = itemGetPopup.Get();
-  if (!popup) return;
-  Ref<ItemGetPopupUI> target(popup);
-  popup->SetStartAction([target, text, sprite, effect] {
-    if (!target) return;
-    target->SetText(text);
-    target->SetImage(AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, sprite));
-    if (InGameManager* game = InGameManager::Instance) game->StartEffect(effect, target->CoinStartWorld());
-  });
+  if (ItemGetPopupUI* popup = itemGetPopup.Get()) popup->SetStartReward(text, sprite, effect);
 }
 
 void FortuneWheelView::SetZeroItem() {

@@ -1,6 +1,7 @@
 #include "game/ItemGetPopupUI.h"
 
 #include "audio/AudioManager.h"
+#include "data/AtlasInfo.h"
 #include "data/StringInfo.h"
 #include "engine/base/Localization.h"
 #include "game/EffectSpace.h"
@@ -32,6 +33,15 @@ void ItemGetPopupUI::SetOnClickAction(Action action, bool effect) {
     audio->PlaySFX("Item_get", false);
   }
   if (InGameManager* game = InGameManager::Instance) game->StartEffect(kItemGetBurst, {0, 0, 0}, kItemGetBurstSeconds);
+}
+
+void ItemGetPopupUI::SetStartReward(const std::string& message, const std::string& spriteName, int effect) {
+  // The action is the popup's own, so it never outlives it.
+  SetStartAction([this, message, spriteName, effect] {
+    SetText(message);
+    SetImage(AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, spriteName));
+    if (InGameManager* game = InGameManager::Instance) game->StartEffect(effect, CoinStartWorld());
+  });
 }
 
 void ItemGetPopupUI::SetText(const std::string& message) {

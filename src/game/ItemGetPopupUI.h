@@ -36,6 +36,8 @@ class ItemGetPopupUI : public Behaviour {
   Action onClickAction;
 
   void SetStartAction(Action action) { startAction = std::move(action); }
+  // At each showing: `message`, the UI picture `spriteName`, and effect `effect` from the coin start point.
+  void SetStartReward(const std::string& message, const std::string& spriteName, int effect);
   // With `effect` the sound effects stop, "Item_get" plays and the item-get burst starts.
   void SetOnClickAction(Action action, bool effect);
   void SetText(const std::string& message);
