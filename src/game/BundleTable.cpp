@@ -7,6 +7,8 @@
 #include "data/XMLManager.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace meow {
 
@@ -29,6 +31,18 @@ std::shared_ptr<Sprite> BundleTable::Picture(int bundleSeq) {
   const std::string_view name = StringInfo::Bundle_Button_Name[static_cast<size_t>(bundleSeq)];
   if (name.empty()) Log::Error("상점이름 없음");
   return AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllUIAtlas, name);
+}
+
+void BundleTable::ShowName(int bundleSeq, const std::string& name, Text* beside, Text* under) {
+  const bool nameBeside = NameBeside(bundleSeq);
+  if (beside) {
+    beside->GetGameObject()->SetActive(nameBeside);
+    beside->SetText(name);
+  }
+  if (under) {
+    under->GetGameObject()->SetActive(!nameBeside);
+    under->SetText(name);
+  }
 }
 
 }  // namespace meow

@@ -7,6 +7,8 @@
 
 namespace meow {
 
+class Text;
+
 // The bundles the store can show: those of the store catalog that also have
 // a name and a picture in the bundle tables.
 class BundleTable {
@@ -21,6 +23,8 @@ class BundleTable {
   static std::shared_ptr<Sprite> Picture(int bundleSeq);
   // Bundles 0 and 1 show their name beside the picture, the others under it.
   static bool NameBeside(int bundleSeq) { return bundleSeq == 0 || bundleSeq == 1; }
+  // Shows `name` in the label bundle `bundleSeq` uses (`beside` or `under`) and hides the other.
+  static void ShowName(int bundleSeq, const std::string& name, Text* beside, Text* under);
 };
 
 }  // namespace meow

@@ -38,15 +38,7 @@ void GoADView::SetStoreUI(bool isRand, int bundleNum) {
 void GoADView::InitBundleButton(const std::string& bundleName, int bundleSeq) {
   shownBundle = bundleSeq;
   if (goStorePopupImg) goStorePopupImg->sprite = BundleTable::Picture(bundleSeq);
-  const bool beside = BundleTable::NameBeside(bundleSeq);
-  if (sideContextText) {
-    sideContextText->GetGameObject()->SetActive(beside);
-    sideContextText->SetText(bundleName);
-  }
-  if (bottomContextText) {
-    bottomContextText->GetGameObject()->SetActive(!beside);
-    bottomContextText->SetText(bundleName);
-  }
+  BundleTable::ShowName(bundleSeq, bundleName, sideContextText.Get(), bottomContextText.Get());
   XMLManager* xml = XMLManager::Instance();
   if (priceText) priceText->SetText(std::to_string(xml ? xml->LoadBundleCoin(bundleSeq) : 0));
   if (goldText) {

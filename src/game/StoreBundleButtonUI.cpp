@@ -28,16 +28,7 @@ void StoreBundleButtonUI::Start() {
 void StoreBundleButtonUI::InitBundleButton() {
   const int seq = bundle.bundleSeq;
   if (bundleImage) bundleImage->sprite = BundleTable::Picture(seq);
-  const bool beside = BundleTable::NameBeside(seq);
-  const std::string name = BundleTable::Name(seq);
-  if (sideContextText) {
-    sideContextText->GetGameObject()->SetActive(beside);
-    sideContextText->SetText(name);
-  }
-  if (bottomContextText) {
-    bottomContextText->GetGameObject()->SetActive(!beside);
-    bottomContextText->SetText(name);
-  }
+  BundleTable::ShowName(seq, BundleTable::Name(seq), sideContextText.Get(), bottomContextText.Get());
   if (priceText) priceText->SetText(std::to_string(bundle.coin));
   if (goldText) goldText->SetText(Localization::Get(StringInfo::Cash));
 }
