@@ -189,7 +189,9 @@ TEST_F(MakingScreenTest, ThreeAdvertsUnlockTheThreeAdvertPartAndThePiecesSurvive
     // The badge counts the pieces watched until the part is the player's.
     EXPECT_EQ(Shown(button->adItemLockObj), advert < 3);
     EXPECT_EQ(button->adPiecesText->GetGameObject()->ActiveInHierarchy(), advert < 3);
-    if (advert < 3) EXPECT_EQ(button->adPiecesText->text, std::to_string(advert) + "/3");
+    if (advert < 3) {
+      EXPECT_EQ(button->adPiecesText->text, std::to_string(advert) + "/3");
+    }
   }
   EXPECT_EQ(
       world.GridNames(),
