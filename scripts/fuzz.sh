@@ -58,6 +58,9 @@ seed() {  # seed TARGET CORPUS
       done ;;
     data_partgen_fuzz)
       cp "$content/parts.csv" "$2"/ ;;
+    data_stage_picture_fuzz)
+      # The stage of the starting save, which the target also seals in a picture.
+      sed -n '/<MAIN>/,/<\/MAIN>/p' "$assets/xml/PomletData.xml" > "$2/stage.xml" ;;
     services_id_token_fuzz)
       # A token (header.payload.signature) and, after a NUL, the issuer's key set.
       local header payload

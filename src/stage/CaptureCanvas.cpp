@@ -1,6 +1,8 @@
 #include "stage/CaptureCanvas.h"
 
+#include "data/StageFragment.h"
 #include "data/StringInfo.h"
+#include "data/XMLManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
@@ -117,7 +119,9 @@ void CaptureCanvas::EndCapture() {
 }
 
 bool CaptureCanvas::SaveTextureAsPNG(const PixelBuffer& texture, const std::string& path, const std::string& name) {
-  const Gallery::SaveResult saved = StageCapture::Store(*Gallery::Current(), path, name, texture);
+  XMLManager* store = XMLManager::Instance();
+  const std::string stage = store ? StageFragment::Write(*store) : std::string();
+  const Gallery::SaveResult saved = StageCapture::Store(*Gallery::Current(), path, name, texture, stage);
   Show(goBG, true);
   switch (saved.outcome) {
     case Gallery::Outcome::Saved:

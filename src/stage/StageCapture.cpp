@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/StagePicture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/SceneRenderer.h"
@@ -22,14 +23,14 @@ std::string StageCapture::FileName(const LocalDateTime& time) {
 }
 
 Gallery::SaveResult StageCapture::Store(Gallery& gallery, const std::string& album, const std::string& name,
-                                        const PixelBuffer& picture) {
+                                        const PixelBuffer& picture, std::string_view stage) {
   if (picture.Empty()) return {};
   const std::optional<std::string> png = PngCodec::Encode(picture);
   if (!png) {
     Log::Error("Capture: the picture could not be encoded");
     return {};
   }
-  return gallery.SavePicture(album, name, *png);
+  return gallery.SavePicture(album, name, stage.empty() ? *png : StagePicture::Embed(std::move(*png), stage));
 }
 
 }  // namespace meow

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/PixelBuffer.h"
 #include "services/Gallery.h"
@@ -24,9 +25,10 @@ class StageCapture {
   static std::optional<PixelBuffer> Render(Camera& camera, int width, int height, int channels);
   // "yyyyMMddHHmmss.png" of the local time.
   static std::string FileName(const LocalDateTime& time);
-  // Encodes and stores the picture; Failed when it is empty or cannot be encoded.
+  // Encodes the picture with the stage fragment it shows (none when empty)
+  // and stores it; Failed when it is empty or cannot be encoded.
   static Gallery::SaveResult Store(Gallery& gallery, const std::string& album, const std::string& name,
-                                   const PixelBuffer& picture);
+                                   const PixelBuffer& picture, std::string_view stage = {});
 };
 
 }  // namespace meow

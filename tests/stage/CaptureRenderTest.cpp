@@ -12,6 +12,7 @@
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/SceneRenderer.h"
+#include "data/StagePicture.h"
 #include "engine/ui/Toggle.h"
 #include "services/ScriptedGallery.h"
 #include "stage/CaptureCanvas.h"
@@ -45,16 +46,19 @@ class CaptureRenderTest : public ::testing::Test {
   }
   // The stored PNG of one capture, decoded (kept under stage-captures too).
   PixelBuffer Take(const char* file) {
+    return PngCodec::Decode({reinterpret_cast<const uint8_t*>(TakeBytes(file).data()), png_.size()})
+        .value_or(PixelBuffer());
+  }
+  const std::string& TakeBytes(const char* file) {
     gallery->pictures.clear();
     world.Press(std::string(kBar) + "CaptureButton");
     world.Frames(8);
     EXPECT_EQ(gallery->pictures.size(), 1u);
-    if (gallery->pictures.empty()) return {};
-    const std::string& png = gallery->pictures.begin()->second;
+    png_ = gallery->pictures.empty() ? std::string() : gallery->pictures.begin()->second;
     const std::filesystem::path folder = std::filesystem::path(MEOW_BINARY_DIR) / "stage-captures";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(AtomicFile::Write(folder / file, png));
-    return PngCodec::Decode({reinterpret_cast<const uint8_t*>(png.data()), png.size()}).value_or(PixelBuffer());
+    EXPECT_TRUE(AtomicFile::Write(folder / file, png_));
+    return png_;
   }
   // The alpha at a point given as a fraction of the picture.
   static int AlphaAt(const PixelBuffer& picture, float fx, float fy) {
@@ -66,6 +70,7 @@ class CaptureRenderTest : public ::testing::Test {
   SceneRenderer renderer{surface.Renderer()};
   CaptureCanvas* capture = nullptr;
   std::shared_ptr<ScriptedGallery> gallery = std::make_shared<ScriptedGallery>();
+  std::string png_;
 };
 
 TEST_F(CaptureRenderTest, WithoutTheBackgroundTheCornersAreTransparentAndTheCatOpaque) {
@@ -97,6 +102,22 @@ TEST_F(CaptureRenderTest, TheDoubleSizeOptionRendersTwiceTheScreenWithTheSameFra
   EXPECT_EQ(full.width, kW);
   EXPECT_EQ(AlphaAt(full, 0, 0), 255);
   EXPECT_EQ(AlphaAt(full, 1, 1), 255);
+}
+
+TEST_F(CaptureRenderTest, ThePictureCarriesTheStageItShowsWithItsCharacter) {
+  const StagePicture::Reading reading = StagePicture::Read(TakeBytes("stage_capture.png"));
+  ASSERT_EQ(reading.status, StagePicture::Status::Holds);
+  pugi::xml_node main = reading.stage->child("MAIN");
+  pugi::xml_node chars = main.find_child_by_attribute("ITEM_GROUP", "group_seq", "0");
+  ASSERT_TRUE(chars.child("TR_CHAR").child("TR"));
+  const std::string used = chars.child("TR_CHAR").child("TR").attribute("used_seq").value();
+  EXPECT_TRUE(chars.find_child_by_attribute("WEAR", "wear_seq", used.c_str()));
+  EXPECT_FALSE(chars.find_child_by_attribute("WEAR", "wear_seq", "-1")) << "the making record stays home";
+  pugi::xml_node bg = main.find_child_by_attribute("ITEM_GROUP", "group_seq", "1");
+  const std::string placedBg = bg.child("TR_CHAR").child("TR").attribute("used_seq").value();
+  EXPECT_EQ(placedBg, world.Store().SelectGroup(world.Store().nodeMAIN, 1).child("TR_CHAR").child("TR")
+                          .attribute("used_seq").value());
+  EXPECT_FALSE(placedBg.empty());
 }
 
 }  // namespace
