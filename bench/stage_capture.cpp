@@ -1,10 +1,11 @@
 // One capture of the stage end to end (the stage camera rendered off-screen,
-// read back, PNG encoded and written into a gallery album) against the PNG
-// encode of the same picture alone.
+// read back, PNG encoded and written into a gallery album), with and without
+// the fullest stage's fragment embedded, against the PNG encode alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -63,16 +64,39 @@ struct Stage {
   }
 };
 
+// A fragment as large as the fullest stage's: ten cats of twelve parts and
+// ninety placed records.
+std::string FullestFragment() {
+  std::string text = "<MAIN>";
+  for (int g = 0; g < 7; ++g) {
+    text += "<ITEM_GROUP group_seq=\"" + std::to_string(g) + "\"><TR_CHAR>";
+    for (int i = 0; i < (g == 1 ? 1 : 15); ++i) {
+      text += "<TR tr_seq=\"" + std::to_string(i) + "\" used_seq=\"" + std::to_string(i % 10) +
+              "\" position_x=\"" + std::to_string(i * 37.25) + "\" position_y=\"-12.5\" scale=\"1.25\" tr_order=\"" +
+              std::to_string(i) + "\" is_reversed=\"False\"/>";
+    }
+    text += "</TR_CHAR>";
+    for (int w = 0; g == 0 && w < 10; ++w) {
+      text += "<WEAR wear_seq=\"" + std::to_string(w) + "\" wear_name=\"cat\">";
+      for (int p = 0; p < 12; ++p) text += "<PART item_seq=\"0" + std::to_string(10100 + p * 1000 + w) + "\"/>";
+      text += "</WEAR>";
+    }
+    text += "</ITEM_GROUP>";
+  }
+  return text + "</MAIN>";
+}
+
 void BM_CaptureEndToEnd(benchmark::State& state) {
   Stage stage;
   const int channels = static_cast<int>(state.range(0));
+  const std::string fragment = state.range(1) ? FullestFragment() : std::string();
   const fs::path root = fs::temp_directory_path() / "meow-bench-capture";
   fs::remove_all(root);
   DesktopGallery gallery(root);
   for (auto _ : state) {
     auto picture = StageCapture::Render(*stage.camera, kWidth, kHeight, channels);
     if (!picture) state.SkipWithError("render failed");
-    const auto saved = StageCapture::Store(gallery, "Meowdrobe", "20261224203015.png", *picture);
+    const auto saved = StageCapture::Store(gallery, "Meowdrobe", "20261224203015.png", *picture, fragment);
     if (saved.outcome != Gallery::Outcome::Saved) state.SkipWithError("write failed");
     state.PauseTiming();
     fs::remove(saved.path);
@@ -101,7 +125,10 @@ void BM_EncodeOnly(benchmark::State& state) {
 }  // namespace
 }  // namespace meow
 
-BENCHMARK(meow::BM_CaptureEndToEnd)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(meow::BM_CaptureEndToEnd)
+    ->ArgsProduct({{3, 4}, {0, 1}})
+    ->ArgNames({"channels", "stage"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(meow::BM_EncodeOnly)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

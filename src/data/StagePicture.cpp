@@ -7,12 +7,10 @@
 namespace meow {
 
 std::string StagePicture::Embed(std::string png, std::string_view fragment) {
-  std::optional<std::string> tagged = PngTextChunk::Embed(png, kKeyword, fragment);
-  if (!tagged) {
+  if (!PngTextChunk::Embed(png, kKeyword, fragment)) {
     Log::Warning("StagePicture: the stage could not be added to the picture");
-    return png;
   }
-  return std::move(*tagged);
+  return png;
 }
 
 StagePicture::Reading StagePicture::Read(std::string_view png) {

@@ -49,8 +49,9 @@ TEST(StagePictureReadTest, APngFromElsewhereHoldsNoScene) {
   const StagePicture::Reading reading = StagePicture::Read(Png());
   EXPECT_EQ(reading.status, StagePicture::Status::NoScene);
   EXPECT_EQ(reading.stage, nullptr);
-  EXPECT_EQ(StagePicture::Read(*PngTextChunk::Embed(Png(), "other-key", "<MAIN/>")).status,
-            StagePicture::Status::NoScene);
+  std::string other = Png();
+  ASSERT_TRUE(PngTextChunk::Embed(other, "other-key", "<MAIN/>"));
+  EXPECT_EQ(StagePicture::Read(other).status, StagePicture::Status::NoScene);
 }
 
 std::string Groups(const std::function<std::string(int)>& body, int count = 7) {

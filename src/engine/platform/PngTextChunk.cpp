@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace meow {
 namespace {
@@ -54,18 +56,17 @@ std::optional<std::string> Inflate(std::string_view data, size_t cap) {
 
 }  // namespace
 
-std::optional<std::string> PngTextChunk::Embed(std::string_view png, std::string_view keyword,
-                                               std::string_view text) {
+bool PngTextChunk::Embed(std::string& png, std::string_view keyword, std::string_view text) {
   constexpr std::string_view kEnd = "IEND";
-  if (png.size() < kSignature.size() + kHeader + kCrc || !png.starts_with(kSignature)) return std::nullopt;
+  if (png.size() < kSignature.size() + kHeader + kCrc || !png.starts_with(kSignature)) return false;
   const size_t end = png.size() - (kHeader + kCrc);
-  if (png.substr(end + 4, 4) != kEnd || keyword.empty() || keyword.size() > 79) return std::nullopt;
+  if (std::string_view(png).substr(end + 4, 4) != kEnd || keyword.empty() || keyword.size() > 79) return false;
 
   uLongf packedSize = compressBound(static_cast<uLong>(text.size()));
   std::string packed(packedSize, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(text.data()),
-                static_cast<uLong>(text.size()), Z_BEST_COMPRESSION) != Z_OK) {
-    return std::nullopt;
+                static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+    return false;
   }
   packed.resize(packedSize);
 
@@ -74,12 +75,13 @@ std::optional<std::string> PngTextChunk::Embed(std::string_view png, std::string
   chunk.push_back('\0');
   chunk.push_back('\0');  // deflate
   chunk.append(packed);
-  std::string out(png.substr(0, end));
-  AppendU32(out, static_cast<uint32_t>(chunk.size() - 4));
-  out.append(chunk);
-  AppendU32(out, Crc(chunk));
-  out.append(png.substr(end));
-  return out;
+  std::string framed;
+  AppendU32(framed, static_cast<uint32_t>(chunk.size() - 4));
+  framed.append(chunk);
+  AppendU32(framed, Crc(chunk));
+  // Only the closing chunk moves.
+  png.insert(end, framed);
+  return true;
 }
 
 PngTextChunk::Result PngTextChunk::Find(std::string_view png, std::string_view keyword, size_t maxCompressed,

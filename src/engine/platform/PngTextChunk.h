@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,9 @@ class PngTextChunk {
     std::string text;
   };
 
-  // The PNG with the chunk added before IEND; nullopt when the bytes are not
-  // a PNG or the text cannot be compressed.
-  static std::optional<std::string> Embed(std::string_view png, std::string_view keyword, std::string_view text);
+  // Adds the chunk before IEND, in place; false, leaving the bytes as they
+  // were, when they are not a PNG or the text cannot be compressed.
+  static bool Embed(std::string& png, std::string_view keyword, std::string_view text);
   // Missing when no chunk has the keyword (or the bytes are no PNG); Damaged
   // when it is cut short, fails its checksum, uses an unknown compression or
   // holds more than the caps allow, compressed or inflated.

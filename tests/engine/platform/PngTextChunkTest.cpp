@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/platform/PngCodec.h"
@@ -44,8 +45,8 @@ void Reseal(std::string& png) {
 
 TEST(PngTextChunkTest, TheTextComesBackAndThePictureStillDecodes) {
   const std::string png = SmallPng();
-  const auto tagged = PngTextChunk::Embed(png, kKey, Text());
-  ASSERT_TRUE(tagged);
+  auto tagged = std::make_optional(png);
+  ASSERT_TRUE(PngTextChunk::Embed(*tagged, kKey, Text()));
   const auto found = PngTextChunk::Find(*tagged, kKey, kCap, kCap);
   ASSERT_EQ(found.status, PngTextChunk::Status::Found);
   EXPECT_EQ(found.text, Text());
@@ -59,7 +60,9 @@ TEST(PngTextChunkTest, APictureWithoutTheChunkOrNoPictureAtAllHasNone) {
   EXPECT_EQ(PngTextChunk::Find(SmallPng(), kKey, kCap, kCap).status, PngTextChunk::Status::Missing);
   EXPECT_EQ(PngTextChunk::Find("not a png at all", kKey, kCap, kCap).status, PngTextChunk::Status::Missing);
   EXPECT_EQ(PngTextChunk::Find("", kKey, kCap, kCap).status, PngTextChunk::Status::Missing);
-  EXPECT_FALSE(PngTextChunk::Embed("not a png at all", kKey, Text()));
+  std::string other = "not a png at all";
+  EXPECT_FALSE(PngTextChunk::Embed(other, kKey, Text()));
+  EXPECT_EQ(other, "not a png at all");
 }
 
 struct Damage {
@@ -72,7 +75,8 @@ struct Damage {
 class PngTextChunkDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(PngTextChunkDamage, IsReportedAsDamagedNotAsText) {
-  std::string png = *PngTextChunk::Embed(SmallPng(), kKey, Text());
+  std::string png = SmallPng();
+  ASSERT_TRUE(PngTextChunk::Embed(png, kKey, Text()));
   GetParam().apply(png);
   const auto found = PngTextChunk::Find(png, kKey, GetParam().maxCompressed, GetParam().maxInflated);
   EXPECT_EQ(found.status, PngTextChunk::Status::Damaged);
