@@ -32,6 +32,8 @@ class CharPartSetting : public Behaviour {
   bool RemovePart(KindType kind);
   void CreatePartNotXMLChange(const std::shared_ptr<CharPart>& element);
   bool CheckIsOn(KindType kindType) const;
+  // The part shown at a kind, if any.
+  const CharPart* ShownPart(KindType kind) const;
 
   // Rebuilds the shown parts from a list, in list order, touching no record.
   void CreateCharacter(const std::vector<std::shared_ptr<CharPart>>& list);
@@ -45,8 +47,6 @@ class CharPartSetting : public Behaviour {
   // The part object for the element's kind (and item, for a multiple kind).
   GameObject* PartObjectFor(const CharPart& element);
   void Dress(GameObject& object, const std::shared_ptr<CharPart>& element);
-  // The part shown at a kind, if any.
-  const CharPart* ShownPart(KindType kind) const;
 };
 
 }  // namespace meow

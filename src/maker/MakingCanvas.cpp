@@ -23,6 +23,7 @@
 #include "game/InGameManager.h"
 #include "maker/InMakingManager.h"
 #include "maker/ItemTypeButtonUI.h"
+#include "maker/MakingRandomiser.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
 #include "ui/TweenUtil.h"
@@ -135,6 +136,7 @@ void MakingCanvas::CreateEachPartButton(const std::string& nowButtonMenu) {
   const auto keys = store->listAllPartKeysDic.find(group);
 
   ClearGrid();
+  ShowLocks();
   if (multiInfo) multiInfo->SetActive(CharPartSetting::IsMultipleKind(nowPartKind));
   if (textView && textView->ActiveSelf()) {
     if (charactorView) charactorView->SetActive(true);
@@ -382,6 +384,45 @@ void MakingCanvas::OnClearButtonClick() {
         if (InMakingManager::Instance) InMakingManager::Instance->InitMakingCharacter();
       },
       nullptr);
+}
+
+void MakingCanvas::OnRandomiseClick() {
+  if (TweenUtil::isTweening || !charPartSetting) return;
+  MakingRandomiser randomiser(*charPartSetting, OpenableTabs(), lockedKinds);
+  if (!randomiser.Dress(random_)) {
+    SaveFailed();
+    return;
+  }
+  CreateEachPartButton(OrderUtil::EnumToString(nowPartOrder));
+}
+
+void MakingCanvas::OnLockTabClick() {
+  if (!lockedKinds.erase(nowPartKind)) lockedKinds.insert(nowPartKind);
+  ShowLocks();
+}
+
+std::vector<OrderType> MakingCanvas::OpenableTabs() const {
+  std::vector<OrderType> orders;
+  GameObject* tabs = menuContent.Get();
+  if (!tabs) return orders;
+  for (size_t i = 0; i < tabs->ChildCount(); ++i) {
+    GameObject* tab = tabs->Child(i);
+    if (!tab->ActiveSelf()) continue;
+    if (const auto order = OrderUtil::StringToEnum(tab->Name())) orders.push_back(*order);
+  }
+  return orders;
+}
+
+void MakingCanvas::ShowLocks() {
+  if (lockOnMark) lockOnMark->SetActive(lockedKinds.contains(nowPartKind));
+  GameObject* tabs = menuContent.Get();
+  if (!tabs) return;
+  for (size_t i = 0; i < tabs->ChildCount(); ++i) {
+    GameObject* tab = tabs->Child(i);
+    const auto order = OrderUtil::StringToEnum(tab->Name());
+    Transform* mark = tab->GetTransform()->Find("Lock");
+    if (order && mark) mark->GetGameObject()->SetActive(lockedKinds.contains(OrderUtil::OrderToKind(*order)));
+  }
 }
 
 void MakingCanvas::OnSettingClick() {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   Ref<GameObject> menuContent;
   Ref<GameObject> charactorView;
   Ref<GameObject> textView;
+  // Shown on the lock button while the open tab is locked.
+  Ref<GameObject> lockOnMark;
+  // Kinds the randomise button leaves as they are (this visit only).
+  std::set<KindType> lockedKinds;
   OrderType nowPartOrder = OrderType::CatLower;
   KindType nowPartKind = KindType::CatLower;
   std::vector<Ref<RectTransform>> bannerChangeTransforms;
@@ -61,6 +67,10 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   void SaveMakedCharacter();
   void GoMainScene();
   void OnClearButtonClick();
+  // Dresses the cat with one random owned part per unlocked kind: one edit.
+  void OnRandomiseClick();
+  // Locks or unlocks the open tab's kind against randomising.
+  void OnLockTabClick();
   void OnSettingClick();
   void OnMoreGameClick();
   void OnLoadedBanner(float bannerHeight);
@@ -100,10 +110,14 @@ class MakingCanvas : public Behaviour, public TabMenuReceiver {
   void SaveFailed();
   void ShowSaveFailed();
   void Toast(std::string_view key);
+  // The lock marks of the tabs and of the lock button.
+  void ShowLocks();
+  std::vector<OrderType> OpenableTabs() const;
 
   static constexpr const char* kMultiInfoKey = "UI.MultiFaceAcc";
 
   int bannerListener_ = 0;
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace meow
