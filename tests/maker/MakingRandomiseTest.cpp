@@ -10,12 +10,10 @@
 #include "MakingScreenWorld.h"
 #include "data/TableName.h"
 #include "data/XMLManager.h"
-#include "engine/base/AtomicFile.h"
 
 namespace meow::test {
 namespace {
 
-constexpr const char* kGrid = "Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/";
 constexpr const char* kTabs = "Canvas/BottomPanel/Tabs/Viewport/Content/";
 constexpr const char* kRandomise = "Canvas/SafeArea/RandomiseButton";
 constexpr const char* kLockTab = "Canvas/SafeArea/LockTabButton";
@@ -26,14 +24,8 @@ class MakingRandomiseTest : public ::testing::Test {
     world.OpenScreen();
     ASSERT_FALSE(HasFailure());
   }
-  std::string FileBytes() const {
-    return AtomicFile::ReadAll(world.Root() / "data/XML/PomletData.xml").value_or("");
-  }
-  void Pick(const std::string& tab, const std::string& sprite) {
-    world.OpenTab(tab);
-    world.Tap(kGrid + MakerWorld::Code(sprite));
-    world.Frames(1);
-  }
+  std::string FileBytes() const { return world.DataFileBytes(); }
+  void Pick(const std::string& tab, const std::string& sprite) { world.Pick(tab, sprite); }
   void Randomise() {
     world.Tap(kRandomise);
     world.Frames(1);

@@ -11,6 +11,7 @@
 #include "ads/AdsManager.h"
 #include "audio/AudioComponents.h"
 #include "data/AtlasInfo.h"
+#include "engine/base/AtomicFile.h"
 #include "game/GameComponents.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
@@ -135,6 +136,16 @@ void MakingScreenWorld::Tap(const std::string& path) const {
 }
 
 void MakingScreenWorld::OpenTab(const std::string& order) { Tap("Canvas/BottomPanel/Tabs/Viewport/Content/" + order); }
+
+void MakingScreenWorld::Pick(const std::string& tab, const std::string& sprite) {
+  OpenTab(tab);
+  Tap("Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/" + Code(sprite));
+  Frames(1);
+}
+
+std::string MakingScreenWorld::DataFileBytes() const {
+  return AtomicFile::ReadAll(Root() / "data/XML/PomletData.xml").value_or("");
+}
 
 void MakingScreenWorld::AlertYes() {
   Frames(30);  // the pop-up animation holds the input guard

@@ -35,6 +35,10 @@ class MakingScreenWorld : public MakerWorld {
   GameObject* Find(const std::string& path) const;
   void Tap(const std::string& path) const;
   void OpenTab(const std::string& order);
+  // Opens a tab and taps one of its parts, then runs a frame.
+  void Pick(const std::string& tab, const std::string& sprite);
+  // The scene data file as it is on disk.
+  std::string DataFileBytes() const;
   // Answers the open alert.
   void AlertYes();
   void AlertNo();

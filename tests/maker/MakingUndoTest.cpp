@@ -24,15 +24,9 @@ class MakingUndoTest : public ::testing::Test {
     world.OpenScreen();
     ASSERT_FALSE(HasFailure());
   }
-  std::string FileBytes() const {
-    return AtomicFile::ReadAll(world.Root() / "data/XML/PomletData.xml").value_or("");
-  }
+  std::string FileBytes() const { return world.DataFileBytes(); }
   Button& ButtonAt(const char* path) { return *world.Find(path)->GetComponent<Button>(); }
-  void Pick(const std::string& tab, const std::string& sprite) {
-    world.OpenTab(tab);
-    world.Tap(kGrid + MakerWorld::Code(sprite));
-    world.Frames(1);
-  }
+  void Pick(const std::string& tab, const std::string& sprite) { world.Pick(tab, sprite); }
   void Step(const char* button) {
     world.Tap(button);
     world.Frames(1);
