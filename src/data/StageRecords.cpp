@@ -331,6 +331,67 @@ bool StageRecords::RestoreStage(std::string_view snapshot) {
   return SaveData();
 }
 
+namespace {
+
+bool SameCharacter(pugi::xml_node a, pugi::xml_node b) {
+  if (std::string_view(a.attribute("wear_name").value()) != b.attribute("wear_name").value()) return false;
+  pugi::xml_node x = a.child("PART");
+  pugi::xml_node y = b.child("PART");
+  for (; x && y; x = x.next_sibling("PART"), y = y.next_sibling("PART")) {
+    if (std::string_view(x.attribute("item_seq").value()) != y.attribute("item_seq").value()) return false;
+  }
+  return !x && !y;
+}
+
+}  // namespace
+
+bool StageRecords::LoadPictureStage(pugi::xml_node fragment) {
+  for (int g = 0; g < kStageGroups; ++g) {
+    if (!SelectGroup(fragment, g).child("TR_CHAR") || !SelectGroup(nodeMAIN, g)) {
+      Log::Error("XMLManager: a picture stage lacks stage group " + std::to_string(g) + "; the stage is kept");
+      return false;
+    }
+  }
+  pugi::xml_node chars = MainGroup(0);
+  int next = 0;
+  for (pugi::xml_node wear : chars.children("WEAR")) {
+    if (const auto seq = XmlValue::ParseInt(wear.attribute("wear_seq").value())) next = std::max(next, *seq + 1);
+  }
+  // The picture's character numbers to the ones they have here.
+  std::map<std::string, std::string> numbers;
+  std::vector<pugi::xml_node> added;
+  for (pugi::xml_node wear : SelectGroup(fragment, 0).children("WEAR")) {
+    pugi::xml_node same;
+    for (pugi::xml_node mine : chars.children("WEAR")) {
+      if (std::string_view(mine.attribute("wear_seq").value()) != "-1" && SameCharacter(mine, wear)) same = mine;
+    }
+    if (!same) {
+      added.push_back(wear);
+      numbers[wear.attribute("wear_seq").value()] = std::to_string(next++);
+    } else {
+      numbers[wear.attribute("wear_seq").value()] = same.attribute("wear_seq").value();
+    }
+  }
+  pugi::xml_document copy;
+  pugi::xml_node stage = copy.append_copy(fragment);
+  for (pugi::xml_node tr : SelectGroup(stage, 0).child("TR_CHAR").children("TR")) {
+    const auto number = numbers.find(tr.attribute("used_seq").value());
+    if (number != numbers.end()) tr.attribute("used_seq").set_value(number->second.c_str());
+  }
+  for (pugi::xml_node group : stage.children("ITEM_GROUP")) {
+    for (pugi::xml_node child = group.first_child(); child;) {
+      const pugi::xml_node next_child = child.next_sibling();
+      if (IsWear(child)) group.remove_child(child);
+      child = next_child;
+    }
+  }
+  for (pugi::xml_node wear : added) {
+    pugi::xml_node kept = chars.append_copy(wear);
+    kept.attribute("wear_seq").set_value(numbers[wear.attribute("wear_seq").value()].c_str());
+  }
+  return RestoreStage(CompactText(copy));
+}
+
 bool StageRecords::RemoveOneSlotXML(const SeqKey& slotSeq) {
   if (pugi::xml_node slot = SelectSlot(slotSeq)) nodeALL_SLOT.remove_child(slot);
   return SaveData();

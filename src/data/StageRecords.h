@@ -58,6 +58,13 @@ class StageRecords : public WearRecords {
   // does not parse or does not hold the seven stage groups.
   bool RestoreStage(std::string_view snapshot);
 
+  // Puts a checked picture stage (see StageFragment) in place of the stage
+  // with one save. Its made characters join the made ones: one with the same
+  // name and parts is used as it is, any other is added under a new number
+  // and the stage records follow. False, changing nothing, when either side
+  // lacks a stage group.
+  bool LoadPictureStage(pugi::xml_node fragment);
+
   pugi::xml_node SelectSlot(const SeqKey& slotSeq);
   bool isSelectSlot(const SeqKey& slotSeq);
   bool SaveMainToSlotXML(const SeqKey& slotSeq);

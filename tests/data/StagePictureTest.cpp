@@ -124,3 +124,75 @@ TEST(StagePictureReadTest, AWellFormedForeignStageIsAccepted) {
 
 }  // namespace
 }  // namespace meow
+
+namespace meow {
+namespace {
+
+class PictureStageLoadTest : public StagePictureTest {
+ protected:
+  std::string File() { return test::ReadText(env.Working("PomletData")); }
+  // The stage of a picture of the current stage, as the reader hands it over.
+  std::unique_ptr<pugi::xml_document> Picture() {
+    StagePicture::Reading reading = StagePicture::Read(StagePicture::Embed(Png(), StageFragment::Write(store)));
+    EXPECT_EQ(reading.status, StagePicture::Status::Holds);
+    return std::move(reading.stage);
+  }
+  void ClearStage() {
+    for (int g = 0; g < 7; ++g) ASSERT_TRUE(store.RemoveAllMAINGROUPTr(g));
+  }
+};
+
+TEST_F(PictureStageLoadTest, AClearedStageComesBackAsTheFileWas) {
+  ASSERT_TRUE(store.SetMakedWEAR());
+  ASSERT_EQ(store.SaveMakedWEAR(false, 0), 0);
+  Place(0, 1, 0);
+  Place(1, 0, 3);
+  Place(4, 2, 9);
+  const std::string before = File();
+  const auto picture = Picture();
+  ClearStage();
+  ASSERT_NE(File(), before);
+  ASSERT_TRUE(store.LoadPictureStage(picture->child("MAIN")));
+  EXPECT_EQ(File(), before);
+  // Deleting the made character too: it is added again, under its old number here.
+  ClearStage();
+  ASSERT_TRUE(store.RemoveOneMAIN_GROUP_WEAR(0, 0));
+  ASSERT_TRUE(store.LoadPictureStage(picture->child("MAIN")));
+  EXPECT_EQ(File(), before);
+}
+
+TEST_F(PictureStageLoadTest, AnotherPlayersCharactersAreAddedUnderNewNumbers) {
+  ASSERT_TRUE(store.SetMakedWEAR());
+  ASSERT_EQ(store.SaveMakedWEAR(false, 0), 0);
+  ASSERT_TRUE(store.SaveMAIN_WEARname("mine", 0));
+  Place(0, 1, 0);
+  const auto picture = Picture();  // a stage placing "mine" as character 0
+  // Here character 0 is someone else, and number 1 is taken too.
+  ASSERT_TRUE(store.SaveMAIN_WEARname("other", 0));
+  ASSERT_EQ(store.SaveMakedWEAR(false, 0), 1);
+  ClearStage();
+  ASSERT_TRUE(store.LoadPictureStage(picture->child("MAIN")));
+
+  DataStore& again = Restart();
+  EXPECT_EQ(again.LoadMAIN_WEARname(0), "other");
+  EXPECT_EQ(again.LoadMAIN_WEARname(1), "kitty");
+  EXPECT_EQ(again.LoadMAIN_WEARname(2), "mine");
+  ASSERT_TRUE(again.LoadAllMAINGROUPTr(0));
+  ASSERT_EQ(again.listMAIN_ObjTr.size(), 1u);
+  EXPECT_EQ(again.listMAIN_ObjTr[0].usedSeq, "2");
+}
+
+TEST_F(PictureStageLoadTest, AStageLackingAGroupChangesNothing) {
+  Place(2, 1, 1);
+  const std::string before = File();
+  pugi::xml_document broken;
+  broken.load_string("<MAIN><ITEM_GROUP group_seq=\"0\"><TR_CHAR/></ITEM_GROUP></MAIN>");
+  LogCapture quiet;
+  EXPECT_FALSE(store.LoadPictureStage(broken.child("MAIN")));
+  EXPECT_EQ(File(), before);
+  ASSERT_TRUE(store.LoadAllMAINGROUPTr(2));
+  EXPECT_EQ(store.listMAIN_ObjTr.size(), 1u);
+}
+
+}  // namespace
+}  // namespace meow
