@@ -12,6 +12,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Preferences.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/layout/EngineSystems.h"
 #include "engine/platform/AudioDevice.h"
@@ -163,6 +164,7 @@ int App::Run() {
   ClockFollower clock;
   if (options_.now) loop->onFrame = [&clock](double seconds) { clock.Add(seconds); };
 
+  if (options_.picture) Input::QueueOpenedFile(options_.picture->string());
   const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
   if (!SceneManager::LoadSceneImmediate(scene)) {
     std::cerr << "meowdrobe: cannot open scene '" << scene << "'\n";

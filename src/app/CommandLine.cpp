@@ -51,8 +51,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--now wants YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (!arg.starts_with("-") && !options.picture) {
+      options.picture = arg;
     } else {
-      error = "unknown option '" + arg + "'";
+      error = (arg.starts_with("-") ? "unknown option '" : "only one picture, not also '") + arg + "'";
       return std::nullopt;
     }
   }
@@ -66,7 +68,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 const char* CommandLine::Usage() {
   return "usage: meowdrobe [--headless] [--script FILE] [--demo] [--data-dir DIR] [--fresh]\n"
          "                 [--assets-dir DIR] [--pictures-dir DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
-         "                 [--scene NAME] [--software] [--verbose]\n"
+         "                 [--scene NAME] [--software] [--verbose] [PICTURE.png]\n"
          "  --headless    no window: fixed 60 frames per second of game clock\n"
          "  --script FILE run a scenario file (one action a line); exit 1 on a failed line\n"
          "  --demo        run the built-in demo scenario and write its pictures\n"
@@ -75,6 +77,7 @@ const char* CommandLine::Usage() {
          "  --pictures-dir folder of the picture albums (default: the XDG pictures folder)\n"
          "  --now         the local date and time the game starts at\n"
          "  --scene       the first scene to open\n"
+         "  PICTURE.png   a captured picture, offered as the stage on the main screen\n"
          "  --software    window drawing without the accelerated renderer\n"
          "  --verbose     print every log line (debug lines included), not only warnings and errors;\n"
          "                every line also goes to meowdrobe.log in the data folder\n";

@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> picturesDir;
   std::optional<LocalDateTime> now;
   std::string scene;         // start scene (empty: the default)
+  std::optional<std::filesystem::path> picture;  // a captured picture to offer as the stage
 
   // nullopt with `error` set on an unknown option or a bad value.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -103,6 +103,12 @@ class StringInfo {
   static constexpr std::string_view CapPermissionInfo = "Scene.Main.Permissions";
   static constexpr std::string_view CapPath = "Scene.Main.SavePath";
   static constexpr std::string_view CapFailed = "Scene.Main.CaptureFailed";
+  // Opened pictures
+  static constexpr std::string_view PictureAsk = "Scene.Main.PictureAsk";
+  static constexpr std::string_view PictureNoStage = "Scene.Main.PictureNoStage";
+  static constexpr std::string_view PictureDamaged = "Scene.Main.PictureDamaged";
+  static constexpr std::string_view PictureUnreadable = "Scene.Main.PictureUnreadable";
+  static constexpr std::string_view PictureLoadFailed = "Scene.Main.PictureLoadFailed";
   // Settings
   static constexpr std::string_view SetLocalButton1 = "Setting.Lang.Language";
   static constexpr std::string_view UserCupon = "쿠폰 사용하기";

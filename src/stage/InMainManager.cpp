@@ -1,4 +1,5 @@
 #include "stage/InMainManager.h"
+#include "stage/StagePictureOffer.h"
 
 #include <set>
 
@@ -409,6 +410,9 @@ void InMainManager::Update() {
   if (shortcut != Input::Shortcut::None && canvasState == CanvasState::mainCanvas && !Input::GetPointer()) {
     if (shortcut == Input::Shortcut::Undo) Undo();
     else Redo();
+  }
+  if (canvasState == CanvasState::mainCanvas) {
+    if (std::optional<std::string> picture = Input::TakeOpenedFile()) StagePictureOffer::Offer(*picture, *this);
   }
   if (Input::GetPointerDown()) ClickDown();
   backPress.Step(*this, [this] { return DisMissAll(); }, [this] { QuitAlert(); });

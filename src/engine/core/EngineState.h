@@ -40,6 +40,7 @@ struct InputState {
   std::vector<Queued> queue;
   int backQueued = 0;
   std::vector<Input::Shortcut> shortcutQueue;  // one applied per frame
+  std::vector<std::string> openedFiles;
   Input::Shortcut shortcut = Input::Shortcut::None;
   std::vector<std::pair<int, std::function<void()>>> backHandlers;  // newest last
   int nextBackHandler = 1;

@@ -21,6 +21,16 @@ bool Input::GetBackDown() { return I().back; }
 Input::Shortcut Input::GetShortcutDown() { return I().shortcut; }
 Vec2 Input::ScreenSize() { return I().screenSize; }
 
+void Input::QueueOpenedFile(std::string path) { I().openedFiles.push_back(std::move(path)); }
+
+std::optional<std::string> Input::TakeOpenedFile() {
+  std::vector<std::string>& files = I().openedFiles;
+  if (files.empty()) return std::nullopt;
+  std::string path = std::move(files.front());
+  files.erase(files.begin());
+  return path;
+}
+
 int Input::AddBackHandler(std::function<void()> handler) {
   InputState& in = I();
   const int id = in.nextBackHandler++;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -34,6 +35,10 @@ class Input {
   static int AddBackHandler(std::function<void()> handler);
   static void RemoveBackHandler(int id);
   static Vec2 ScreenSize();
+  // Files given to the game to open (dropped on the window or named on the
+  // command line), oldest first; nullopt when none waits.
+  static void QueueOpenedFile(std::string path);
+  static std::optional<std::string> TakeOpenedFile();
 };
 
 }  // namespace meow

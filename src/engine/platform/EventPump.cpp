@@ -66,6 +66,12 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_TEXTEDITING:
       if (auto keyboard = ScreenKeyboard::Current()) keyboard->SetComposition(event.edit.text);
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        Input::QueueOpenedFile(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     case SDL_TEXTINPUT:
       if (auto keyboard = ScreenKeyboard::Current()) keyboard->Type(event.text.text);
       break;
