@@ -29,11 +29,8 @@ class StagePictureOfferTest : public ::testing::Test {
     if (!world.Ready()) GTEST_SKIP() << "the packaged assets are not built";
     renderer.MakeCurrent();
     Gallery::Use(gallery);
-    world.MakeCharacters(1);
-    world.OpenStage();
-    ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
-    world.OpenTab("BG");
-    world.Press("Canvas/MainPanel/BottomPanel/VerticalView/Viewport/Content/BG_3");
+    world.OpenStageWithCatOnBackground();
+    ASSERT_FALSE(HasFailure());
   }
   void TearDown() override { Gallery::Use(nullptr); }
 

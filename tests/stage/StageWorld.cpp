@@ -86,6 +86,14 @@ void StageWorld::OpenStage() {
   Frames(40);  // past the opening blocker
 }
 
+void StageWorld::OpenStageWithCatOnBackground() {
+  MakeCharacters(1);
+  OpenStage();
+  ASSERT_NE(Manager().CreateChar(0, 0), nullptr);
+  OpenTab("BG");
+  Press("Canvas/MainPanel/BottomPanel/VerticalView/Viewport/Content/BG_3");
+}
+
 void StageWorld::Frames(int count) {
   for (int i = 0; i < count; ++i) engine_.Step(1.0 / 60);
 }

@@ -32,6 +32,9 @@ class StageWorld {
   void MakeCharacter(const std::vector<std::string>& parts);
   // Opens "MainScene" and runs its first frames.
   void OpenStage();
+  // Stores one made character, opens the stage, places it and sets background 3: the stage the capture
+  // tests take pictures of.
+  void OpenStageWithCatOnBackground();
   void Frames(int count);
 
   InMainManager& Manager() const { return *InMainManager::Instance; }
