@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # engine and platform
   libsdl2-dev libsdl2-ttf-dev libpugixml-dev libopenal-dev libsndfile1-dev
-  libpng-dev zlib1g-dev libfontconfig-dev
+  libpng-dev zlib1g-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
   # fonts covering Latin, Hangul, kana and kanji
   fonts-dejavu-core fonts-noto-cjk
   # content pipeline

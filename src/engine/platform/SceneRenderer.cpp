@@ -142,11 +142,23 @@ void SceneRenderer::DrawWorldText(Text& text, const Camera& camera, int height) 
   RectTransform* rt = text.GetRectTransform();
   if (!rt) return;
   const Matrix m = rt->LocalToWorld();
-  auto glyphs = text.GlyphTexture(AxisScale(m) * camera.PixelsPerUnit());
-  if (!glyphs) return;
-  const auto toScreen = WorldToTarget(camera, height);
-  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor(),
-             ContentKey(*glyphs));
+  DrawGlyphs(text, m, AxisScale(m) * camera.PixelsPerUnit(), WorldToTarget(camera, height));
+}
+
+template <class ToScreen>
+void SceneRenderer::DrawGlyphs(Text& text, const Matrix& m, float pixelsPerUnit, ToScreen toScreen) {
+  const Rect rect = text.GetRectTransform()->GetRect();
+  if (rect.width <= 0 || rect.height <= 0) return;
+  const Color color = text.DrawColor();
+  const float top = rect.y + rect.height;
+  for (const GlyphQuad& glyph : text.Glyphs(pixelsPerUnit)) {
+    const Rect local{rect.x + glyph.local.x, top - glyph.local.y - glyph.local.height, glyph.local.width,
+                     glyph.local.height};
+    const Texture& page = *glyph.page;
+    batch_.Add(textures_.Get(glyph.page), Corners(local, m, toScreen),
+               Uvs(glyph.uv, static_cast<float>(page.Width()), static_cast<float>(page.Height())), color,
+               ContentKey(page));
+  }
 }
 
 void SceneRenderer::RecordCanvases(int height) {
@@ -194,11 +206,7 @@ void SceneRenderer::DrawCanvasText(Text& text, int height) {
   RectTransform* rt = text.GetRectTransform();
   if (!rt) return;
   const Matrix m = rt->LocalToWorld();
-  auto glyphs = text.GlyphTexture(AxisScale(m));
-  if (!glyphs) return;
-  const auto toScreen = [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; };
-  batch_.Add(textures_.Get(glyphs), Corners(rt->GetRect(), m, toScreen), kUnitUv, text.DrawColor(),
-             ContentKey(*glyphs));
+  DrawGlyphs(text, m, AxisScale(m), [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; });
 }
 
 PixelBuffer SceneRenderer::CaptureFrame(int width, int height, int channels) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Math.h"
 #include "engine/platform/PixelBuffer.h"
 #include "engine/platform/QuadBatch.h"
 #include "engine/platform/TextureCache.h"
@@ -61,6 +62,8 @@ class SceneRenderer {
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, int height);
   void DrawLine(const LineRenderer& line, const Camera& camera, int height);
   void DrawWorldText(Text& text, const Camera& camera, int height);
+  template <class ToScreen>
+  void DrawGlyphs(Text& text, const Matrix& m, float pixelsPerUnit, ToScreen toScreen);
   void DrawGraphic(Graphic& graphic, int height);
   void DrawImage(Image& image, int height);
   void DrawCanvasText(Text& text, int height);

@@ -201,51 +201,53 @@ TextLayout TextEngine::LayoutAt(const std::u32string& text, const TextStyle& sty
   return layout;
 }
 
-PixelBuffer TextEngine::Render(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit) {
+void TextEngine::Glyphs(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit,
+                        std::vector<GlyphQuad>& out) {
+  out.clear();
   float contentWidth = 0;
   for (const TextLine& line : layout.lines) contentWidth = std::max(contentWidth, line.width);
   const float rectW = layout.rectWidth > 0 ? layout.rectWidth : contentWidth;
   const float rectH = layout.rectHeight > 0 ? layout.rectHeight : layout.contentHeight;
-  const int width = std::max(1, static_cast<int>(std::ceil(rectW * pixelsPerUnit)));
-  const int height = std::max(1, static_cast<int>(std::ceil(rectH * pixelsPerUnit)));
-  PixelBuffer image(width, height, 4);
-  for (size_t i = 0; i < image.pixels.size(); i += 4) {
-    image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
-  }
+  // The rectangle in pixels; glyphs are cut to it.
+  const float width = std::max(1.0f, std::ceil(rectW * pixelsPerUnit));
+  const float height = std::max(1.0f, std::ceil(rectH * pixelsPerUnit));
   const int rasterSize = PixelSizeFor(layout.fontSize * style.unitsPerPoint * pixelsPerUnit);
   TTF_Font* font = fonts_.Get(style.face, rasterSize);
-  if (!font) return image;
+  if (!font) return;
   const float hf = HorizontalFactor(style.alignment);
   for (const TextLine& line : layout.lines) {
     if (line.charCount == 0) continue;
-    const std::string utf8 =
-        Utf8::Encode(std::u32string_view(layout.codePoints).substr(line.firstChar, line.charCount));
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) continue;
+    const std::u32string_view chars = std::u32string_view(layout.codePoints).substr(line.firstChar, line.charCount);
+    int lineW = 0, lineH = 0;
+    TTF_SizeUTF8(font, Utf8::Encode(chars).c_str(), &lineW, &lineH);
     // Keep the alignment exact even when the raster width differs slightly from the layout.
     const float laidWidth = line.width * pixelsPerUnit;
-    const int x0 = static_cast<int>(std::lround(line.x * pixelsPerUnit + (laidWidth - static_cast<float>(glyphs->w)) * hf));
-    const int y0 = static_cast<int>(std::lround(line.top * pixelsPerUnit +
-                                                (layout.lineHeight * pixelsPerUnit - static_cast<float>(glyphs->h)) * 0.5f));
-    SDL_LockSurface(glyphs);
-    for (int y = 0; y < glyphs->h; ++y) {
-      const int ty = y0 + y;
-      if (ty < 0 || ty >= height) continue;
-      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
-      uint8_t* dst = image.Row(ty);
-      for (int x = 0; x < glyphs->w; ++x) {
-        const int tx = x0 + x;
-        if (tx < 0 || tx >= width) continue;
-        const Uint32 a = (src[x] & glyphs->format->Amask) >> glyphs->format->Ashift;
-        if (a == 0) continue;
-        uint8_t& da = dst[tx * 4 + 3];
-        da = static_cast<uint8_t>(a + da * (255 - a) / 255);
-      }
+    const int x0 = static_cast<int>(std::lround(line.x * pixelsPerUnit + (laidWidth - static_cast<float>(lineW)) * hf));
+    const int y0 = static_cast<int>(
+        std::lround(line.top * pixelsPerUnit + (layout.lineHeight * pixelsPerUnit - static_cast<float>(lineH)) * 0.5f));
+    if (!shaper_.Pens(style.face, rasterSize, chars, pens_)) continue;
+    // The line starts far enough right for a first glyph reaching left of its pen.
+    int firstMinX = 0;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(chars[0]), &firstMinX, nullptr, nullptr, nullptr, nullptr);
+    const int start = x0 - std::min(firstMinX, 0);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      if (pens_[i] == TextShaper::kNoGlyph) continue;
+      const char32_t c = chars[i];
+      int minX = 0;
+      TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, nullptr, nullptr, nullptr, nullptr);
+      const GlyphImage& glyph = atlas_.Find(font, c);
+      if (!glyph.page) continue;
+      // The glyph's pixels in the rectangle, cut to it.
+      const float gx = static_cast<float>(start + pens_[i] + std::min(minX, 0) + glyph.left);
+      const float gy = static_cast<float>(y0 + glyph.top);
+      const float cx0 = std::max(gx, 0.0f), cy0 = std::max(gy, 0.0f);
+      const float cx1 = std::min(gx + glyph.rect.width, width), cy1 = std::min(gy + glyph.rect.height, height);
+      if (cx1 <= cx0 || cy1 <= cy0) continue;
+      const Rect uv{glyph.rect.x + (cx0 - gx), glyph.rect.y + (cy0 - gy), cx1 - cx0, cy1 - cy0};
+      const Rect local{cx0 / pixelsPerUnit, cy0 / pixelsPerUnit, (cx1 - cx0) / pixelsPerUnit, (cy1 - cy0) / pixelsPerUnit};
+      out.push_back(GlyphQuad{glyph.page, local, uv});
     }
-    SDL_UnlockSurface(glyphs);
-    SDL_FreeSurface(glyphs);
   }
-  return image;
 }
 
 }  // namespace meow

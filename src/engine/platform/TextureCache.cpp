@@ -25,9 +25,16 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   Entry& entry = entries_[texture.get()];
   const bool stale = entry.source.expired() || entry.source.lock() != texture;
   if (entry.gpu && !stale && entry.version == texture->Version()) return entry.gpu;
-  if (entry.gpu) SDL_DestroyTexture(entry.gpu);
   const auto& pixels = texture->Pixels();
   const bool complete = pixels.size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
+  if (entry.gpu && !stale && complete) {
+    // Edited pixels go into the same GPU texture: quads recorded earlier in
+    // the frame keep a valid texture and show the new pixels.
+    SDL_UpdateTexture(entry.gpu, nullptr, pixels.data(), texture->Width() * 4);
+    entry.version = texture->Version();
+    return entry.gpu;
+  }
+  if (entry.gpu) SDL_DestroyTexture(entry.gpu);
   entry.gpu = complete ? Upload(renderer_, texture->Width(), texture->Height(), pixels.data()) : nullptr;
   entry.source = texture;
   entry.version = texture->Version();

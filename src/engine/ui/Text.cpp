@@ -35,17 +35,28 @@ Vec2 Text::RectSize() const {
   return rt ? rt->Size() : Vec2{};
 }
 
-Text::Key Text::CurrentKey() const {
-  return Key{text,     Style().face,  fontSize, minSize,   maxSize,
-             lineSpacing, unitsPerPoint, autoSize, alignment, RectSize()};
+const std::string& Text::LanguageInUse() const {
+  static const std::string none;
+  return font.empty() || font == "auto" ? Localization::Language() : none;
+}
+
+bool Text::LaidOutFromCurrent() const {
+  if (!layoutKey_) return false;
+  const Key& k = *layoutKey_;
+  return k.text == text && k.font == font && k.language == LanguageInUse() && k.fontSize == fontSize &&
+         k.minSize == minSize && k.maxSize == maxSize && k.lineSpacing == lineSpacing &&
+         k.unitsPerPoint == unitsPerPoint && k.autoSize == autoSize && k.alignment == alignment &&
+         k.rect == RectSize();
 }
 
 const TextLayout& Text::Layout() {
-  Key key = CurrentKey();
-  if (layoutKey_ && *layoutKey_ == key) return layout_;
-  TextStyle style = Style();
-  layout_ = TextEngine::Shared().Layout(text, style, key.rect.x, key.rect.y);
-  layoutKey_ = std::move(key);
+  if (LaidOutFromCurrent()) return layout_;
+  const Vec2 rect = RectSize();
+  layoutStyle_ = Style();
+  layout_ = TextEngine::Shared().Layout(text, layoutStyle_, rect.x, rect.y);
+  layoutKey_ = Key{text,    font,          LanguageInUse(), fontSize, minSize,   maxSize,
+                   lineSpacing, unitsPerPoint, autoSize,        alignment, rect};
+  ++layoutVersion_;
   return layout_;
 }
 
@@ -71,13 +82,21 @@ float Text::PreferredWidth() {
 
 bool Text::DrawsInWorld() const { return !text.empty() && GetRectTransform() && !Canvas::RootOf(*GetGameObject()); }
 
-std::shared_ptr<Texture> Text::GlyphTexture(float pixelsPerUnit) {
+const std::vector<GlyphQuad>& Text::Glyphs(float pixelsPerUnit) {
   const TextLayout& l = Layout();
-  if (l.lines.empty() || pixelsPerUnit <= 0) return nullptr;
-  if (glyphs_ && glyphKey_ == layoutKey_ && std::fabs(glyphScale_ - pixelsPerUnit) < 1e-3f) return glyphs_;
-  PixelBuffer image = TextEngine::Shared().Render(l, Style(), pixelsPerUnit);
-  glyphs_ = std::make_shared<Texture>("Text", image.width, image.height, std::move(image.pixels));
-  glyphKey_ = layoutKey_;
+  TextEngine& engine = TextEngine::Shared();
+  if (l.lines.empty() || pixelsPerUnit <= 0) {
+    glyphs_.clear();
+    glyphVersion_ = 0;
+    return glyphs_;
+  }
+  if (glyphVersion_ == layoutVersion_ && glyphGeneration_ == engine.Atlas().Generation() &&
+      std::fabs(glyphScale_ - pixelsPerUnit) < 1e-3f) {
+    return glyphs_;
+  }
+  glyphGeneration_ = engine.Atlas().Generation();  // a page let go while building shows next time
+  engine.Glyphs(l, layoutStyle_, pixelsPerUnit, glyphs_);
+  glyphVersion_ = layoutVersion_;
   glyphScale_ = pixelsPerUnit;
   return glyphs_;
 }

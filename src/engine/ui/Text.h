@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/core/Texture.h"
+#include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/platform/TextStyle.h"
 #include "engine/ui/Graphic.h"
@@ -56,30 +56,35 @@ class Text : public Graphic, public TextDisplay, public WorldDrawable {
   std::optional<FontFace> Face() const;
   TextStyle Style() const;
 
-  // White glyphs over the rectangle at `pixelsPerUnit` screen pixels per local
-  // unit; the renderer tints them with DrawColor(). Rebuilt only on change.
-  std::shared_ptr<Texture> GlyphTexture(float pixelsPerUnit);
+  // The glyphs to draw at `pixelsPerUnit` screen pixels per local unit, in
+  // rectangle units from its top-left corner; white, the renderer tints them
+  // with DrawColor(). Rebuilt only on change.
+  const std::vector<GlyphQuad>& Glyphs(float pixelsPerUnit);
 
   static void Register();
 
  private:
+  // What the layout was made from; the face follows from the font, the
+  // language and the text.
   struct Key {
-    std::string text;
-    FontFace face;
+    std::string text, font, language;
     float fontSize, minSize, maxSize, lineSpacing, unitsPerPoint;
     bool autoSize;
     TextAlignment alignment;
     Vec2 rect;
-    bool operator==(const Key&) const = default;
   };
-  Key CurrentKey() const;
+  bool LaidOutFromCurrent() const;
+  const std::string& LanguageInUse() const;
   Vec2 RectSize() const;
 
   std::optional<Key> layoutKey_;
   TextLayout layout_;
-  std::optional<Key> glyphKey_;
+  TextStyle layoutStyle_;
+  uint64_t layoutVersion_ = 0;  // counts layouts made
+  uint64_t glyphVersion_ = 0;   // the layout the glyphs were made from
+  uint64_t glyphGeneration_ = 0;
   float glyphScale_ = 0;
-  std::shared_ptr<Texture> glyphs_;
+  std::vector<GlyphQuad> glyphs_;
 };
 
 }  // namespace meow

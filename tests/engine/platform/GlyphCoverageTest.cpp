@@ -17,12 +17,24 @@ struct CoverageCase {
 
 class GlyphCoverage : public ::testing::TestWithParam<CoverageCase> {};
 
-// Renders one character alone; a missing glyph would come out as the same
-// .notdef box for every character.
+// The coverage of one character alone, read from its glyph page; a missing
+// glyph would come out as the same .notdef box for every character.
 std::vector<uint8_t> Raster(const TextStyle& style, char32_t c) {
   TextEngine& engine = TextEngine::Shared();
   const TextLayout layout = engine.Layout(Utf8::Encode(std::u32string(1, c)), style, 80, 80);
-  return engine.Render(layout, style, 1.0f).pixels;
+  std::vector<GlyphQuad> glyphs;
+  engine.Glyphs(layout, style, 1.0f, glyphs);
+  std::vector<uint8_t> alpha;
+  for (const GlyphQuad& g : glyphs) {
+    const auto& pixels = g.page->Pixels();
+    for (int y = 0; y < static_cast<int>(g.uv.height); ++y) {
+      for (int x = 0; x < static_cast<int>(g.uv.width); ++x) {
+        const size_t at = static_cast<size_t>((static_cast<int>(g.uv.y) + y) * g.page->Width() + static_cast<int>(g.uv.x) + x);
+        alpha.push_back(pixels[at * 4 + 3]);
+      }
+    }
+  }
+  return alpha;
 }
 
 TEST_P(GlyphCoverage, EveryCharacterHasItsOwnRealGlyph) {
@@ -39,7 +51,7 @@ TEST_P(GlyphCoverage, EveryCharacterHasItsOwnRealGlyph) {
     EXPECT_TRUE(TextEngine::Shared().Provides(*face, cp)) << c.language << " U+" << std::hex << uint32_t(cp);
     const auto raster = Raster(style, cp);
     int inked = 0;
-    for (size_t i = 3; i < raster.size(); i += 4) inked += raster[i] > 128;
+    for (uint8_t a : raster) inked += a > 128;
     EXPECT_GT(inked, 20) << "blank glyph U+" << std::hex << uint32_t(cp);
     rasters.insert(raster);
   }

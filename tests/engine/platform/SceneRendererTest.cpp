@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/TextEngine.h"
+#include "engine/platform/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Image.h"
@@ -252,6 +257,102 @@ TEST_F(SceneRendererTest, LinesDrawTheirSegmentsWithSquareEndsAtTheirWidth) {
   EXPECT_EQ(ColourAt(px, 177, 122), "255,255,0");  // the outer corner is closed by the square ends
   EXPECT_EQ(ColourAt(px, 182, 118), "255,0,0");    // and nothing beyond
   EXPECT_EQ(ColourAt(px, 100, 200), "255,0,0");    // inside stays the sprite
+}
+
+// A label drawn from the shared glyph pages shows the very pixels SDL_ttf
+// draws for its lines where the layout puts them.
+struct LabelCase {
+  const char* name;
+  const char* language;
+  const char* text;
+  TextAlignment alignment;
+  float fontSize;
+};
+
+class LabelPixels : public SceneRendererTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LabelPixels, MatchWhatTheFontDrawsForEachLine) {
+  const LabelCase c = GetParam();
+  camera->clearColor = Color(0, 0, 0);
+  GameObject* labelObject = GameObject::Create("Label", MakeCanvas()->GetTransform());
+  labelObject->AddComponent<RectTransform>()->sizeDelta = {200, 120};  // top-left corner at pixel (0, 140)
+  auto* label = labelObject->AddComponent<Text>();
+  label->text = c.text;
+  label->font = c.language;
+  label->fontSize = c.fontSize;
+  label->alignment = c.alignment;
+  const PixelBuffer px = Frame();
+
+  std::vector<int> expected(static_cast<size_t>(kW) * kH, 0);
+  const TextLayout& layout = label->Layout();
+  ASSERT_GE(layout.LineCount(), 1);
+  TTF_Font* font = TextEngine::Shared().Fonts().Get(label->Style().face, layout.pixelSize);
+  ASSERT_TRUE(font);
+  for (const TextLine& line : layout.lines) {
+    const std::string utf8 = Utf8::Encode(std::u32string_view(layout.codePoints).substr(line.firstChar, line.charCount));
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(drawn) << utf8;
+    const int x0 = static_cast<int>(std::lround(line.x + (line.width - static_cast<float>(drawn->w)) * HorizontalFactor(c.alignment)));
+    const int y0 = 140 + static_cast<int>(std::lround(line.top + (layout.lineHeight - static_cast<float>(drawn->h)) * 0.5f));
+    SDL_LockSurface(drawn);
+    for (int y = 0; y < drawn->h; ++y) {
+      for (int x = 0; x < drawn->w; ++x) {
+        const int tx = x0 + x, ty = y0 + y;
+        if (tx < 0 || tx >= kW || ty < 140 || ty >= 260) continue;
+        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch)[x];
+        const int a = static_cast<int>((v & drawn->format->Amask) >> drawn->format->Ashift);
+        int& e = expected[static_cast<size_t>(ty * kW + tx)];
+        e = a + e * (255 - a) / 255;
+      }
+    }
+    SDL_UnlockSurface(drawn);
+    SDL_FreeSurface(drawn);
+  }
+  int inked = 0, off = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const int want = expected[static_cast<size_t>(y * kW + x)];
+      inked += want > 128;
+      off += std::abs(px.At(x, y)[0] - want) > 3;
+    }
+  }
+  EXPECT_GT(inked, 100) << c.name;
+  EXPECT_EQ(off, 0) << c.name << ": pixels unlike the font's own line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelPixels,
+    ::testing::Values(LabelCase{"kerned_latin", "English", "AVAWay Tyr fj", TextAlignment::MiddleCenter, 30},
+                      LabelCase{"latin_in_the_cjk_face", "Korean", "Hello, kitty", TextAlignment::UpperLeft, 28},
+                      LabelCase{"hangul", "Korean", "안녕, 나비야!", TextAlignment::LowerRight, 32},
+                      LabelCase{"kana_and_kanji_wrapped", "Japanese", "こんにちは、ねこ。猫服装を着る", TextAlignment::MiddleLeft, 30},
+                      LabelCase{"two_lines", "English", "Coins 12345\nmeow", TextAlignment::UpperCenter, 36}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneRendererTest, LabelsWhoseGlyphsJoinThePageLaterInTheFrameAllShow) {
+  // Each label brings glyphs no page holds yet, so the page grows after the
+  // first label's quads were recorded.
+  camera->clearColor = Color(0, 0, 0);
+  GameObject* canvas = MakeCanvas();
+  const char* texts[] = {"Qv", "Jx", "Zk"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = GameObject::Create("Label", canvas->GetTransform());
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};
+    rt->SetLocalPosition({0, 100.0f - 100.0f * static_cast<float>(i), 0});
+    auto* label = o->AddComponent<Text>();
+    label->text = texts[i];
+    label->font = "English";
+    label->fontSize = 57 + static_cast<float>(i);  // sizes no other test draws
+  }
+  const PixelBuffer px = Frame();
+  for (int i = 0; i < 3; ++i) {
+    int inked = 0;
+    for (int y = 50 + 100 * i; y < 150 + 100 * i; ++y) {
+      for (int x = 0; x < kW; ++x) inked += px.At(x, y)[0] > 128;
+    }
+    EXPECT_GT(inked, 100) << texts[i];
+  }
 }
 
 // A still frame is not drawn again; every kind of change that shows is.

@@ -124,28 +124,43 @@ TEST(TextEngine, UnitsPerPointScalesTheLayout) {
   EXPECT_FLOAT_EQ(units.fontSize, 60);
 }
 
-TEST(TextEngine, RenderCoversTheRectAndDrawsInsideTheLine) {
+TEST(TextEngine, GlyphsLieInsideTheirLineAndTheRect) {
   const TextStyle style = StyleFor("English", 40, TextAlignment::MiddleCenter);
   TextEngine& engine = TextEngine::Shared();
   const TextLayout layout = engine.Layout("Meow", style, 200, 100);
-  const PixelBuffer image = engine.Render(layout, style, 2.0f);
-  ASSERT_EQ(image.width, 400);
-  ASSERT_EQ(image.height, 200);
-  int inside = 0;
-  int outside = 0;
+  std::vector<GlyphQuad> glyphs;
+  engine.Glyphs(layout, style, 2.0f, glyphs);
+  ASSERT_EQ(glyphs.size(), 4u);
   const TextLine& line = layout.lines[0];
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (image.At(x, y)[3] == 0) continue;
-      const float ux = static_cast<float>(x) / 2;
-      const float uy = static_cast<float>(y) / 2;
-      const bool inLine = ux >= line.x - 2 && ux <= line.EndAdvance() + 2 && uy >= line.top - 2 &&
-                          uy <= line.top + layout.lineHeight + 2;
-      (inLine ? inside : outside)++;
-    }
+  float inkWidth = 0;
+  for (const GlyphQuad& g : glyphs) {
+    EXPECT_GE(g.local.x, line.x - 2);
+    EXPECT_LE(g.local.x + g.local.width, line.EndAdvance() + 2);
+    EXPECT_GE(g.local.y, line.top - 2);
+    EXPECT_LE(g.local.y + g.local.height, line.top + layout.lineHeight + 2);
+    // Drawn at two pixels per unit: a unit of the rectangle is two page pixels.
+    EXPECT_FLOAT_EQ(g.uv.width, g.local.width * 2);
+    EXPECT_FLOAT_EQ(g.uv.height, g.local.height * 2);
+    inkWidth += g.local.width;
   }
-  EXPECT_GT(inside, 200);
-  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inkWidth, line.width * 0.6f);
+}
+
+TEST(TextEngine, GlyphsAreCutToTheRect) {
+  // A word wider than a rectangle that must not wrap it is drawn only inside.
+  TextStyle style = StyleFor("English", 40, TextAlignment::MiddleLeft);
+  TextEngine& engine = TextEngine::Shared();
+  const TextLayout layout = engine.Layout("Meowwww", style, 60, 30);
+  std::vector<GlyphQuad> glyphs;
+  engine.Glyphs(layout, style, 1.0f, glyphs);
+  ASSERT_FALSE(glyphs.empty());
+  for (const GlyphQuad& g : glyphs) {
+    EXPECT_GE(g.local.x, 0);
+    EXPECT_GE(g.local.y, 0);
+    EXPECT_LE(g.local.x + g.local.width, 60);
+    EXPECT_LE(g.local.y + g.local.height, 30);
+    EXPECT_FLOAT_EQ(g.uv.width, g.local.width);
+  }
 }
 
 }  // namespace

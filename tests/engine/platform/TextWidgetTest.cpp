@@ -71,16 +71,27 @@ TEST_F(TextWidgetTest, AutoFontFollowsTheLanguageAndFallsBackForTypedScripts) {
   EXPECT_EQ(text->Style().face, *FontLocator::ForLanguage("English"));
 }
 
-TEST_F(TextWidgetTest, GlyphTextureCoversTheRectAndIsRebuiltOnlyOnChange) {
+TEST_F(TextWidgetTest, GlyphsAreKeptUntilTheTextOrTheScaleChanges) {
   text->text = "Meow";
-  auto first = text->GlyphTexture(1.0f);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->Width(), 400);
-  EXPECT_EQ(first->Height(), 200);
-  EXPECT_EQ(text->GlyphTexture(1.0f), first);
-  EXPECT_EQ(text->GlyphTexture(0.5f)->Width(), 200);
+  const std::vector<GlyphQuad> first = text->Glyphs(1.0f);
+  ASSERT_EQ(first.size(), 4u);
+  const auto same = [](const std::vector<GlyphQuad>& a, const std::vector<GlyphQuad>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].page != b[i].page || !(a[i].uv == b[i].uv) || !(a[i].local == b[i].local)) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(same(text->Glyphs(1.0f), first));
+  // Half the pixels: smaller glyphs at about the same place in the rectangle.
+  const std::vector<GlyphQuad> half = text->Glyphs(0.5f);
+  ASSERT_EQ(half.size(), 4u);
+  EXPECT_LT(half[0].uv.width, first[0].uv.width * 0.75f);
+  EXPECT_NEAR(half[0].local.x, first[0].local.x, 3);
+  text->text = "Meo";
+  EXPECT_EQ(text->Glyphs(0.5f).size(), 3u);
   text->text = "";
-  EXPECT_FALSE(text->GlyphTexture(1.0f));
+  EXPECT_TRUE(text->Glyphs(1.0f).empty());
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "engine/platform/TextShaper.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+namespace meow {
+
+TextShaper::~TextShaper() {
+  for (auto& [key, font] : fonts_) {
+    hb_font_destroy(font.font);
+    FT_Done_Face(font.face);
+  }
+  if (buffer_) hb_buffer_destroy(buffer_);
+  if (library_) FT_Done_FreeType(library_);
+}
+
+hb_font_t* TextShaper::FontFor(const FontFace& face, int pixelSize) {
+  auto key = std::make_tuple(face.file.string(), face.index, pixelSize);
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second.font;
+  if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
+  FT_Face ft = nullptr;
+  if (FT_New_Face(library_, face.file.c_str(), face.index, &ft) != 0) return nullptr;
+  // As SDL_ttf sizes a scalable face and loads its glyphs (light hinting).
+  if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0) {
+    FT_Done_Face(ft);
+    return nullptr;
+  }
+  hb_font_t* font = hb_ft_font_create(ft, nullptr);
+  hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+  fonts_.emplace(std::move(key), Font{ft, font});
+  return font;
+}
+
+bool TextShaper::Pens(const FontFace& face, int pixelSize, std::u32string_view line, std::vector<int>& pens) {
+  pens.assign(line.size(), kNoGlyph);
+  hb_font_t* font = FontFor(face, pixelSize);
+  if (!font) return false;
+  if (!buffer_) buffer_ = hb_buffer_create();
+  hb_buffer_clear_contents(buffer_);
+  hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(line.data()), static_cast<int>(line.size()), 0,
+                      static_cast<int>(line.size()));
+  hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer_, HB_SCRIPT_UNKNOWN);
+  hb_buffer_set_language(buffer_, hb_language_get_default());
+  const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, 0, static_cast<unsigned>(-1)};
+  hb_shape(font, buffer_, &kerning, 1);
+  unsigned count = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+  const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer_, &count);
+  hb_position_t x = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const unsigned cluster = info[i].cluster;
+    // 26.6 pixels, floored as the line's own drawing does.
+    if (cluster < pens.size() && pens[cluster] == kNoGlyph) pens[cluster] = (x + position[i].x_offset) >> 6;
+    x += position[i].x_advance;
+  }
+  return true;
+}
+
+}  // namespace meow
