@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CPU share of a still screen in a real window under a virtual X display:
 # the game plays a scenario to the screen, writes a capture as a marker and
-# sits still; the process's CPU time over the next 10 s is read from /proc.
+# sits still; the process's CPU time over the next 10 s is read from /proc,
+# and its peak resident memory so far.
 # usage: bench/idle_window.sh [GAME_BINARY] [making|stage] [game options...]
-# Prints "idle_cpu_percent N"; exit 77 when Xvfb is not installed.
+# Prints "idle_cpu_percent N" and "peak_rss_mb N"; exit 77 when Xvfb is not installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=${1:-"$here/../build/release/src/app/meowdrobe"}
@@ -55,6 +56,7 @@ b=$(ticks); tb=$(date +%s.%N)
 hz=$(getconf CLK_TCK)
 awk -v a="$a" -v b="$b" -v ta="$ta" -v tb="$tb" -v hz="$hz" \
   'BEGIN { printf "idle_cpu_percent %.1f\n", 100 * (b - a) / hz / (tb - ta) }'
+awk '/^VmHWM:/ { printf "peak_rss_mb %.1f\n", $2 / 1024 }' "/proc/$pid/status"
 wait "$pid"
 echo "game exit $?"
 INSIDE

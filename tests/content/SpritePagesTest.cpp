@@ -2,104 +2,116 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ContentAssets.h"
+#include "engine/base/Paths.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SpritePages.h"
 
 namespace meow {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPad = 2;  // edge pixels repeated around every sprite
+constexpr int kPad = SpritePages::kPad;
 
-struct Packed {
+struct Listed {
   std::string path;
-  int page, x, y, w, h;
+  int w, h;
 };
 
-std::vector<Packed> Index() {
-  std::vector<Packed> out;
+std::vector<Listed> Index() {
+  std::vector<Listed> out;
   pugi::xml_document doc = ContentAssets::Xml("Resources/SpritePages/SpritePages.xml");
   for (pugi::xml_node s : doc.child("SpritePages").children("Sprite")) {
-    out.push_back({s.attribute("path").as_string(), s.attribute("page").as_int(), s.attribute("x").as_int(),
-                   s.attribute("y").as_int(), s.attribute("w").as_int(), s.attribute("h").as_int()});
+    out.push_back({s.attribute("path").as_string(), s.attribute("w").as_int(), s.attribute("h").as_int()});
   }
   return out;
 }
 
-// Every stage picture is on a page, cut exactly: the page holds its pixels,
-// its edges repeated into the padding, and no other sprite within reach.
-TEST(SpritePages, EveryStagePictureIsOnAPageWithItsPixelsAndPaddedEdges) {
-  const std::vector<Packed> index = Index();
+// Every stage picture but the backgrounds is listed, at its own size.
+TEST(SpritePages, EveryStagePictureButTheBackgroundsIsListedAtItsSize) {
+  const std::vector<Listed> index = Index();
   ASSERT_FALSE(index.empty());
-  std::set<std::string> packed;
-  for (const Packed& p : index) packed.insert(p.path);
+  std::map<std::string, Listed> listed;
+  for (const Listed& l : index) listed.emplace(l.path, l);
   for (const auto& entry : fs::recursive_directory_iterator(ContentAssets::Resources() / "Sprites")) {
     if (entry.path().extension() != ".png") continue;
     const fs::path rel = fs::relative(entry.path(), ContentAssets::Resources());
     const std::string path = (rel.parent_path() / rel.stem()).generic_string();
     const bool background = path.rfind("Sprites/Background/", 0) == 0;
-    EXPECT_EQ(packed.count(path), background ? 0u : 1u) << path;
+    ASSERT_EQ(listed.count(path), background ? 0u : 1u) << path;
+    if (background) continue;
+    const auto size = ContentAssets::PngSize(entry.path());
+    ASSERT_TRUE(size) << path;
+    EXPECT_EQ(listed.at(path).w, size->first) << path;
+    EXPECT_EQ(listed.at(path).h, size->second) << path;
   }
+}
 
-  std::vector<ContentAssets::Image> pages;
-  for (int i = 0;; ++i) {
-    auto page = ContentAssets::ReadPng(ContentAssets::Resources() / "SpritePages" /
-                                       ("SpritePage" + std::to_string(i) + ".png"));
-    if (!page) break;
-    EXPECT_LE(page->width, 4096);
-    EXPECT_LE(page->height, 4096);
-    pages.push_back(std::move(*page));
+// The whole stage content put on run-time pages at once: each picture is cut
+// exactly, its page holds its pixels and its edges repeated into the padding,
+// and no other sprite comes within reach.
+TEST(SpritePages, AllStagePicturesOnPagesKeepTheirPixelsAndPaddedEdges) {
+  const fs::path previous = Paths::AssetsPath();
+  Paths::SetAssetsPath(ContentAssets::Root());
+  Resources::Clear();
+  std::vector<std::pair<Listed, std::shared_ptr<Sprite>>> held;
+  for (const Listed& l : Index()) held.emplace_back(l, Resources::LoadSprite(l.path));
+  std::map<const Texture*, ContentAssets::Image> pages;
+  for (const auto& [listed, sprite] : held) {
+    ASSERT_TRUE(sprite) << listed.path;
+    const auto& texture = sprite->GetTexture();
+    if (pages.count(texture.get())) continue;
+    EXPECT_EQ(texture->Width(), SpritePages::kPageWidth);
+    EXPECT_LE(texture->Height(), SpritePages::kMaxPageHeight);
+    pages[texture.get()] = {texture->Width(), texture->Height(), texture->Pixels()};
   }
-  ASSERT_FALSE(pages.empty());
+  EXPECT_LE(pages.size(), 4u) << "the whole stage content on a few pages";
   const auto pixel = [](const ContentAssets::Image& im, int x, int y) {
     return &im.rgba[(static_cast<size_t>(y) * static_cast<size_t>(im.width) + static_cast<size_t>(x)) * 4];
   };
-  for (const Packed& p : index) {
-    SCOPED_TRACE(p.path);
-    ASSERT_LT(static_cast<size_t>(p.page), pages.size());
-    const auto& page = pages[static_cast<size_t>(p.page)];
-    ASSERT_GE(p.x - kPad, 0);
-    ASSERT_GE(p.y - kPad, 0);
-    ASSERT_LE(p.x + p.w + kPad, page.width);
-    ASSERT_LE(p.y + p.h + kPad, page.height);
-    auto own = ContentAssets::ReadPng(ContentAssets::Resources() / (p.path + ".png"));
+  for (const auto& [listed, sprite] : held) {
+    SCOPED_TRACE(listed.path);
+    const auto& page = pages.at(sprite->GetTexture().get());
+    const Rect r = sprite->TextureRect();
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    ASSERT_EQ(static_cast<int>(r.width), listed.w);
+    ASSERT_EQ(static_cast<int>(r.height), listed.h);
+    ASSERT_GE(x0 - kPad, 0);
+    ASSERT_GE(y0 - kPad, 0);
+    ASSERT_LE(x0 + listed.w + kPad, page.width);
+    ASSERT_LE(y0 + listed.h + kPad, page.height);
+    auto own = ContentAssets::ReadPng(ContentAssets::Resources() / (listed.path + ".png"));
     ASSERT_TRUE(own);
-    ASSERT_EQ(own->width, p.w);
-    ASSERT_EQ(own->height, p.h);
     int wrong = 0;
-    for (int y = -kPad; y < p.h + kPad; ++y) {
-      for (int x = -kPad; x < p.w + kPad; ++x) {
-        const int sx = std::clamp(x, 0, p.w - 1), sy = std::clamp(y, 0, p.h - 1);
-        wrong += std::equal(pixel(page, p.x + x, p.y + y), pixel(page, p.x + x, p.y + y) + 4, pixel(*own, sx, sy))
-                     ? 0
-                     : 1;
+    for (int y = -kPad; y < listed.h + kPad; ++y) {
+      for (int x = -kPad; x < listed.w + kPad; ++x) {
+        const int sx = std::clamp(x, 0, listed.w - 1), sy = std::clamp(y, 0, listed.h - 1);
+        wrong += std::equal(pixel(page, x0 + x, y0 + y), pixel(page, x0 + x, y0 + y) + 4, pixel(*own, sx, sy)) ? 0 : 1;
       }
     }
     EXPECT_EQ(wrong, 0) << "pixels that differ from the picture or its repeated edge";
   }
-  // Padded rectangles never overlap on a page.
-  for (size_t i = 0; i < index.size(); ++i) {
-    for (size_t j = i + 1; j < index.size(); ++j) {
-      const Packed& a = index[i];
-      const Packed& b = index[j];
-      const bool apart = a.page != b.page || a.x + a.w + kPad <= b.x - kPad || b.x + b.w + kPad <= a.x - kPad ||
-                         a.y + a.h + kPad <= b.y - kPad || b.y + b.h + kPad <= a.y - kPad;
-      EXPECT_TRUE(apart) << a.path << " and " << b.path;
+  for (size_t i = 0; i < held.size(); ++i) {
+    for (size_t j = i + 1; j < held.size(); ++j) {
+      const Sprite& a = *held[i].second;
+      const Sprite& b = *held[j].second;
+      const Rect ra = a.TextureRect(), rb = b.TextureRect();
+      const bool apart = a.GetTexture() != b.GetTexture() || ra.x + ra.width + kPad <= rb.x - kPad ||
+                         rb.x + rb.width + kPad <= ra.x - kPad || ra.y + ra.height + kPad <= rb.y - kPad ||
+                         rb.y + rb.height + kPad <= ra.y - kPad;
+      EXPECT_TRUE(apart) << held[i].first.path << " and " << held[j].first.path;
     }
   }
-}
-
-// A cat is drawn from its parts alone: they share one page.
-TEST(SpritePages, AllPartsShareOnePage) {
-  std::set<int> partPages;
-  for (const Packed& p : Index()) {
-    if (p.path.rfind("Sprites/Parts1920/", 0) == 0) partPages.insert(p.page);
-  }
-  EXPECT_EQ(partPages.size(), 1u);
+  held.clear();
+  Resources::Clear();
+  Paths::SetAssetsPath(previous);
 }
 
 }  // namespace

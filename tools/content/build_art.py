@@ -325,10 +325,10 @@ def main():
     if b.errors:
         sys.exit("content build failed:\n  " + "\n  ".join(b.errors))
     b.png_size = png_size
-    stage_pages, stage_sprites = sprite_pages.build(b, args.out)
+    stage_sprites = sprite_pages.build(b, args.out)
     print(f"content: {len(parts)} part sprites, {len(rendered)} item/UI sprites, "
           f"{sum(len(p) for p in pages)} UI atlas sprites on {len(pages)} pages, "
-          f"{stage_sprites} stage sprites on {stage_pages} pages")
+          f"{stage_sprites} stage sprites listed for sprite pages")
     if args.stamp:
         with open(args.stamp, "w") as f:
             f.write("ok\n")

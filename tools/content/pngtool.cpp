@@ -162,26 +162,9 @@ void Blit(Image& page, const Image& img, int ox, int oy) {
   }
 }
 
-// Copies `img` at (ox, oy) and repeats its edge pixels `pad` pixels outward,
-// so that filtering at a sprite's edge reads its own colours, never a neighbour's.
-void CopyExtruded(Image& page, const Image& img, int ox, int oy, int pad) {
-  for (int y = -pad; y < img.height + pad; ++y) {
-    const int py = oy + y;
-    if (py < 0 || py >= page.height) continue;
-    const int sy = std::clamp(y, 0, img.height - 1);
-    for (int x = -pad; x < img.width + pad; ++x) {
-      const int px = ox + x;
-      if (px < 0 || px >= page.width) continue;
-      const std::uint8_t* s = img.At(std::clamp(x, 0, img.width - 1), sy);
-      std::copy(s, s + 4, page.At(px, py));
-    }
-  }
-}
-
 // compose PLAN OUT W H: PLAN lines "x y file" (optionally "x y file w h" to fit
 // the file into a box first), drawn in order onto a transparent page; a line
-// "fill R G B A" first paints the whole page; a line "extrude x y pad file"
-// copies the file with its edges repeated `pad` pixels outward.
+// "fill R G B A" first paints the whole page.
 int Compose(const std::string& planPath, const std::string& out, int w, int h) {
   Image page;
   page.width = w;
@@ -202,15 +185,6 @@ int Compose(const std::string& planPath, const std::string& out, int w, int h) {
       ls >> word >> c[0] >> c[1] >> c[2] >> c[3];
       for (std::size_t i = 0; i < page.rgba.size(); i += 4)
         for (int k = 0; k < 4; ++k) page.rgba[i + k] = static_cast<std::uint8_t>(c[k]);
-      continue;
-    }
-    if (line.rfind("extrude ", 0) == 0) {
-      std::string word, file;
-      int x = 0, y = 0, pad = 0;
-      ls >> word >> x >> y >> pad >> file;
-      Image img;
-      if (!ReadPng(file, img)) return 1;
-      CopyExtruded(page, img, x, y, pad);
       continue;
     }
     int x = 0, y = 0, bw = 0, bh = 0;

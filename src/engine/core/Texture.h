@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -18,6 +20,10 @@ class Texture {
       : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), id_(NextId()) {}
   Texture(std::string name, int width, int height, std::future<std::vector<uint8_t>> pending)
       : name_(std::move(name)), width_(width), height_(height), pending_(std::move(pending)), id_(NextId()) {}
+  // Pixels made on demand by `compose` (a page filled at run time); none held at first.
+  Texture(std::string name, int width, int height, std::function<std::vector<uint8_t>()> compose)
+      : name_(std::move(name)), width_(width), height_(height), released_(true), reload_(std::move(compose)),
+        id_(NextId()) {}
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
@@ -43,6 +49,53 @@ class Texture {
     Arrive();
     std::vector<uint8_t>().swap(pixels_);
     released_ = true;
+    regions_.clear();
+    regionsBase_ = version_;
+  }
+
+  // A rectangle of new pixels. While the pixels are let go it is kept, so a
+  // GPU copy made before can take just this rectangle (RegionsSince).
+  struct Region {
+    int x, y, width, height;
+    std::vector<uint8_t> rgba;
+  };
+  void WriteRegion(Region region) {
+    if (!released_) {
+      Arrive();
+      for (int row = 0; row < region.height; ++row) {
+        const auto from = region.rgba.begin() + static_cast<ptrdiff_t>(row) * region.width * 4;
+        std::copy(from, from + region.width * 4,
+                  pixels_.begin() + (static_cast<ptrdiff_t>(region.y + row) * width_ + region.x) * 4);
+      }
+    } else if (regionsBase_ != 0) {
+      regions_.push_back(std::move(region));
+    }
+    ++version_;
+  }
+  // Whether a rectangle written now reaches the pixels or a GPU copy (else
+  // the next full read makes them with it anyway).
+  bool TakesRegions() const { return !released_ || regionsBase_ != 0; }
+  // The rectangles written since `version`, or nullptr when a copy of that
+  // version cannot be brought up to date by them alone.
+  const std::vector<Region>* RegionsSince(uint64_t version) const {
+    return released_ && regionsBase_ != 0 && version == regionsBase_ ? &regions_ : nullptr;
+  }
+  // A GPU copy took the rectangles: they are dropped (other copies reload).
+  void RegionsTaken() {
+    regions_.clear();
+    regionsBase_ = version_;
+  }
+  // A new size for pixels made on demand; every copy reloads.
+  void Resize(int width, int height) {
+    if (!reload_) return;
+    Arrive();
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+    regions_.clear();
+    regionsBase_ = 0;
+    width_ = width;
+    height_ = height;
+    ++version_;
   }
   bool PixelsHeld() const { return !released_ && !pending_.valid(); }
   uint64_t Version() const { return version_; }
@@ -57,6 +110,8 @@ class Texture {
   mutable std::future<std::vector<uint8_t>> pending_;
   mutable bool released_ = false;
   std::function<std::vector<uint8_t>()> reload_;
+  std::vector<Region> regions_;
+  uint64_t regionsBase_ = 0;  // the version the kept regions start from; 0: none can be used
   uint64_t version_ = 1;
   uint64_t id_;
 

@@ -96,10 +96,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   if (!SafePath(path)) return nullptr;
-  if (auto onPage = Pages().Find(path, NameOf(path))) {
-    cache.emplace(std::string(path), onPage);
-    return onPage;
-  }
+  // Not kept here: a page sprite lives while it is used, its page with it.
+  if (auto onPage = Pages().Find(path, NameOf(path))) return onPage;
   auto texture = LoadTexture(path);
   if (!texture) return nullptr;
   auto sprite = std::make_shared<Sprite>(texture->Name(), texture,

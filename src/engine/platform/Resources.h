@@ -29,7 +29,8 @@ class Resources {
   static std::filesystem::path Root();  // <assets>/Resources
 
   // A single picture as a sprite: pivot at the centre, 100 pixels per unit.
-  // Pictures the content build packed onto a sprite page are cut from it.
+  // Pictures the content build lists for sprite pages are cut from a run-time
+  // page; the same sprite comes back while one is held.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);

@@ -2,23 +2,63 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/base/Log.h"
-#include "engine/platform/PageTexture.h"
+#include "engine/platform/PngCodec.h"
+#include "engine/platform/SkylinePacker.h"
 
 namespace meow {
+
+struct SpritePages::Page {
+  struct Placed {
+    std::filesystem::path file;
+    int x, y, width, height;  // the padded rectangle
+    std::weak_ptr<Sprite> sprite;
+  };
+  SkylinePacker packer{kPageWidth, kMaxPageHeight};
+  int height = 0;
+  std::weak_ptr<Texture> texture;
+  std::vector<Placed> placed;
+};
+
 namespace {
 
-bool SafeImageName(const std::string& image) {
-  return !image.empty() && image.find('/') == std::string::npos && image.find('\\') == std::string::npos &&
-         image != "." && image != "..";
+int RoundUpToGrowth(int rows) {
+  return std::min(SpritePages::kMaxPageHeight, (rows + SpritePages::kGrowth - 1) / SpritePages::kGrowth *
+                                                   SpritePages::kGrowth);
 }
+
+// The picture of `file` with its edges repeated kPad pixels outward, or empty
+// (with a logged reason) when it cannot be read at the listed size.
+std::vector<uint8_t> PaddedPicture(const std::filesystem::path& file, int paddedWidth, int paddedHeight) {
+  const auto picture = PngCodec::ReadFile(file);
+  constexpr int pad = SpritePages::kPad;
+  if (!picture || picture->width != paddedWidth - 2 * pad || picture->height != paddedHeight - 2 * pad) {
+    Log::Error("Sprite page picture " + file.string() + " cannot be read at its listed size");
+    return {};
+  }
+  std::vector<uint8_t> out(static_cast<size_t>(paddedWidth) * paddedHeight * 4);
+  for (int y = 0; y < paddedHeight; ++y) {
+    const int sy = std::clamp(y - pad, 0, picture->height - 1);
+    uint8_t* row = out.data() + static_cast<size_t>(y) * paddedWidth * 4;
+    for (int x = 0; x < pad; ++x) std::memcpy(row + x * 4, picture->At(0, sy), 4);
+    std::memcpy(row + pad * 4, picture->Row(sy), picture->Stride());
+    for (int x = paddedWidth - pad; x < paddedWidth; ++x) std::memcpy(row + x * 4, picture->At(picture->width - 1, sy), 4);
+  }
+  return out;
+}
+
+// Every picture still in use, at its place on a page of the page's size.
+std::vector<uint8_t> Compose(SpritePages::Page& page);
 
 }  // namespace
 
 SpritePages SpritePages::Load(const std::filesystem::path& resourcesRoot) {
   SpritePages pages;
-  pages.folder_ = resourcesRoot / "SpritePages";
-  const std::filesystem::path index = pages.folder_ / "SpritePages.xml";
+  pages.root_ = resourcesRoot;
+  const std::filesystem::path index = resourcesRoot / "SpritePages" / "SpritePages.xml";
   std::error_code error;
   if (!std::filesystem::is_regular_file(index, error)) return pages;
   pugi::xml_document doc;
@@ -26,50 +66,87 @@ SpritePages SpritePages::Load(const std::filesystem::path& resourcesRoot) {
     Log::Error("Sprite pages " + index.string() + ": " + parsed.description());
     return pages;
   }
-  const pugi::xml_node root = doc.child("SpritePages");
-  for (pugi::xml_node page : root.children("Page")) {
-    const std::string image = page.attribute("image").as_string();
-    if (!SafeImageName(image)) {
-      Log::Error("Sprite pages " + index.string() + ": unsafe page image '" + image + "'");
-      return SpritePages{};
-    }
-    pages.pageImages_.push_back(image);
-  }
-  pages.pages_.resize(pages.pageImages_.size());
-  for (pugi::xml_node node : root.children("Sprite")) {
+  for (pugi::xml_node node : doc.child("SpritePages").children("Sprite")) {
     const std::string path = node.attribute("path").as_string();
-    const unsigned page = node.attribute("page").as_uint(~0u);
-    const Rect rect{node.attribute("x").as_float(-1), node.attribute("y").as_float(-1),
-                    node.attribute("w").as_float(0), node.attribute("h").as_float(0)};
-    if (path.empty() || page >= pages.pageImages_.size() || !(rect.x >= 0) || !(rect.y >= 0) ||
-        !(rect.width > 0) || !(rect.height > 0)) {
+    const int w = node.attribute("w").as_int(0), h = node.attribute("h").as_int(0);
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' || w <= 0 || h <= 0 ||
+        w + 2 * kPad > kPageWidth || h + 2 * kPad > kMaxPageHeight) {
       Log::Error("Sprite pages " + index.string() + ": bad sprite entry '" + path + "'");
       return SpritePages{};
     }
-    pages.entries_[path] = Entry{page, rect};
+    pages.entries_[path] = Entry{w, h, {}};
   }
   return pages;
-}
-
-std::shared_ptr<Texture> SpritePages::Page(size_t index) {
-  if (auto page = pages_[index].lock()) return page;
-  auto page = PageTexture::Load(folder_ / pageImages_[index], pageImages_[index]);
-  if (!page) Log::Error("Sprite page " + (folder_ / pageImages_[index]).string() + " cannot be read");
-  pages_[index] = page;
-  return page;
 }
 
 std::shared_ptr<Sprite> SpritePages::Find(std::string_view path, std::string name) {
   const auto it = entries_.find(path);
   if (it == entries_.end()) return nullptr;
-  auto page = Page(it->second.page);
-  const Rect& r = it->second.rect;
-  if (!page) return nullptr;
-  if (r.x + r.width > static_cast<float>(page->Width()) || r.y + r.height > static_cast<float>(page->Height())) {
-    Log::Error("Sprite pages: '" + std::string(path) + "' lies outside its page");
-    return nullptr;
-  }
-  return std::make_shared<Sprite>(std::move(name), std::move(page), r);
+  if (auto live = it->second.sprite.lock()) return live;
+  std::filesystem::path file = root_ / std::string(path);
+  file += ".png";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  auto sprite = Place(file, it->second, std::move(name));
+  it->second.sprite = sprite;
+  return sprite;
 }
 
+size_t SpritePages::LivePages() const {
+  return static_cast<size_t>(std::ranges::count_if(pages_, [](const auto& page) { return !page.expired(); }));
+}
+
+std::shared_ptr<Sprite> SpritePages::Place(const std::filesystem::path& file, const Entry& entry, std::string name) {
+  const int w = entry.width + 2 * kPad, h = entry.height + 2 * kPad;
+  std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+  std::shared_ptr<Page> page;
+  std::shared_ptr<Texture> texture;
+  std::optional<SkylinePacker::Spot> spot;
+  for (auto it = pages_.rbegin(); it != pages_.rend() && !spot; ++it) {
+    page = it->lock();
+    texture = page ? page->texture.lock() : nullptr;
+    if (texture) spot = page->packer.Place(w, h);
+  }
+  if (!spot) {
+    page = std::make_shared<Page>();
+    spot = page->packer.Place(w, h);
+    page->height = RoundUpToGrowth(page->packer.UsedHeight());
+    texture = std::make_shared<Texture>("SpritePage" + std::to_string(pages_.size()), kPageWidth, page->height,
+                                        [page] { return Compose(*page); });
+    page->texture = texture;
+    pages_.push_back(page);
+  }
+  auto sprite = std::make_shared<Sprite>(
+      std::move(name), texture,
+      Rect{static_cast<float>(spot->x + kPad), static_cast<float>(spot->y + kPad), static_cast<float>(entry.width),
+           static_cast<float>(entry.height)});
+  page->placed.push_back({file, spot->x, spot->y, w, h, sprite});
+  if (const int needed = RoundUpToGrowth(page->packer.UsedHeight()); needed > page->height) {
+    page->height = needed;
+    texture->Resize(kPageWidth, needed);  // every copy is made again, this picture with it
+  } else if (texture->TakesRegions()) {
+    if (auto pixels = PaddedPicture(file, w, h); !pixels.empty()) {
+      texture->WriteRegion({spot->x, spot->y, w, h, std::move(pixels)});
+    }
+  }
+  return sprite;
+}
+
+namespace {
+
+std::vector<uint8_t> Compose(SpritePages::Page& page) {
+  std::vector<uint8_t> out(static_cast<size_t>(SpritePages::kPageWidth) * page.height * 4, 0);
+  std::erase_if(page.placed, [](const auto& placed) { return placed.sprite.expired(); });
+  for (const auto& placed : page.placed) {
+    const auto pixels = PaddedPicture(placed.file, placed.width, placed.height);
+    if (pixels.empty()) continue;
+    for (int row = 0; row < placed.height; ++row) {
+      std::memcpy(out.data() + (static_cast<size_t>(placed.y + row) * SpritePages::kPageWidth + placed.x) * 4,
+                  pixels.data() + static_cast<size_t>(row) * placed.width * 4, static_cast<size_t>(placed.width) * 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
 }  // namespace meow

@@ -11,33 +11,46 @@
 
 namespace meow {
 
-// Sprites the content build packed onto shared pages, found by the resource
-// path of their own picture ("Sprites/Parts1920/Head/Head_1"). The index is
-// SpritePages/SpritePages.xml below the resources folder:
-//   <SpritePages><Page image="SpritePage0.png"/>
-//     <Sprite path="Sprites/..." page="0" x="2" y="2" w="8" h="8"/></SpritePages>
-// A page is decoded on first use and shared by every sprite cut from it.
+// Pictures that share run-time pages, found by the resource path of their
+// own picture ("Sprites/Parts1920/Head/Head_1"). The content build lists them
+// in SpritePages/SpritePages.xml below the resources folder:
+//   <SpritePages><Sprite path="Sprites/..." w="8" h="8"/></SpritePages>
+// Only the pictures in use are on a page: one is put on the newest page with
+// room (the page grows downward as it fills) with its edge pixels repeated
+// kPad pixels outward, so filtering never reads a neighbour. A page's pixels
+// are made from the pictures' own files when a renderer needs them and let go
+// once it holds its copy; a picture added later reaches that copy as its own
+// rectangle. A page lives as long as a sprite cut from it.
 class SpritePages {
  public:
+  static constexpr int kPageWidth = 2048;
+  static constexpr int kMaxPageHeight = 4096;
+  static constexpr int kGrowth = 256;  // rows a page grows by
+  static constexpr int kPad = 2;
+
   // The index below `resourcesRoot`; empty (with a logged reason) when absent or bad.
   static SpritePages Load(const std::filesystem::path& resourcesRoot);
 
   bool Empty() const { return entries_.empty(); }
-  // The sprite cut from its page (pivot at the centre, 100 pixels per unit),
-  // or nullptr when the path is on no page or its page cannot be read.
+  // The picture as a sprite cut from a page (pivot at the centre, 100 pixels
+  // per unit), the same sprite while one is held; nullptr when the path is
+  // not listed or its file is missing.
   std::shared_ptr<Sprite> Find(std::string_view path, std::string name);
+  // Pages with a sprite still held.
+  size_t LivePages() const;
+
+  struct Page;  // one run-time page (its packer, placed pictures, texture)
 
  private:
   struct Entry {
-    size_t page;
-    Rect rect;
+    int width = 0, height = 0;
+    std::weak_ptr<Sprite> sprite;
   };
-  std::shared_ptr<Texture> Page(size_t index);
+  std::shared_ptr<Sprite> Place(const std::filesystem::path& file, const Entry& entry, std::string name);
 
-  std::filesystem::path folder_;
-  std::vector<std::string> pageImages_;
-  std::vector<std::weak_ptr<Texture>> pages_;
+  std::filesystem::path root_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::weak_ptr<Page>> pages_;
 };
 
 }  // namespace meow

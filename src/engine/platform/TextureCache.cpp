@@ -25,13 +25,27 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   Entry& entry = entries_[texture.get()];
   const bool stale = entry.source.expired() || entry.source.lock() != texture;
   if (entry.gpu && !stale && entry.version == texture->Version()) return entry.gpu;
+  if (entry.gpu && !stale) {
+    if (const auto* regions = texture->RegionsSince(entry.version)) {
+      for (const Texture::Region& region : *regions) {
+        const SDL_Rect rect{region.x, region.y, region.width, region.height};
+        SDL_UpdateTexture(entry.gpu, &rect, region.rgba.data(), region.width * 4);
+      }
+      texture->RegionsTaken();
+      entry.version = texture->Version();
+      return entry.gpu;
+    }
+  }
   const auto& pixels = texture->Pixels();
   const bool complete = pixels.size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
-  if (entry.gpu && !stale && complete) {
+  int gpuWidth = 0, gpuHeight = 0;
+  if (entry.gpu) SDL_QueryTexture(entry.gpu, nullptr, nullptr, &gpuWidth, &gpuHeight);
+  if (entry.gpu && !stale && complete && gpuWidth == texture->Width() && gpuHeight == texture->Height()) {
     // Edited pixels go into the same GPU texture: quads recorded earlier in
     // the frame keep a valid texture and show the new pixels.
     SDL_UpdateTexture(entry.gpu, nullptr, pixels.data(), texture->Width() * 4);
     entry.version = texture->Version();
+    texture->ReleasePixels();  // only a texture that can read them again lets them go
     return entry.gpu;
   }
   if (entry.gpu) SDL_DestroyTexture(entry.gpu);

@@ -10,8 +10,8 @@
 namespace meow {
 
 // GPU copies of textures for one renderer, uploaded on first use and again
-// when a texture's version changes; copies of vanished textures are dropped
-// by Collect().
+// when a texture's version changes (only the rectangles written since, when
+// the texture kept them); copies of vanished textures are dropped by Collect().
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -106,34 +106,6 @@ TEST_F(ResourcesTest, AnAtlasPageWithABrokenBodyLoadsEmptyAndLogsTheReason) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be decoded"));
 }
 
-// Pictures packed onto a sprite page load by their own paths, cut from the
-// shared page; pictures not on a page still load from their own files.
-TEST_F(ResourcesTest, PackedPicturesAreCutFromTheirSharedPage) {
-  std::filesystem::create_directories(root / "Resources/SpritePages");
-  PixelBuffer page(32, 16, 4);
-  page.At(3, 2)[1] = 99;
-  ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpritePages/SpritePage0.png", page));
-  std::ofstream(root / "Resources/SpritePages/SpritePages.xml")
-      << R"(<SpritePages><Page image="SpritePage0.png"/>)"
-      << R"(<Sprite path="Sprites/Parts1920/Head/Head_1" page="0" x="2" y="2" w="8" h="6"/>)"
-      << R"(<Sprite path="Sprites/Object1/7" page="0" x="12" y="2" w="6" h="6"/>)"
-      << R"(<Sprite path="Sprites/Object1/8" page="0" x="30" y="2" w="6" h="6"/></SpritePages>)";
-  Resources::Clear();
-  auto head = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
-  auto item = Resources::LoadSprite("Sprites/Object1/7");
-  ASSERT_TRUE(head);
-  ASSERT_TRUE(item);
-  EXPECT_EQ(head->Name(), "Head_1");
-  EXPECT_EQ(head->TextureRect(), (Rect{2, 2, 8, 6}));
-  EXPECT_EQ(head->Pivot(), Vec2(0.5f, 0.5f));
-  EXPECT_EQ(head->GetTexture(), item->GetTexture()) << "one page, one texture";
-  EXPECT_EQ(head->GetTexture()->Pixels()[(2 * 32 + 3) * 4 + 1], 99);
-  EXPECT_EQ(Resources::LoadSprite("Sprites/Background/3")->PixelSize(), Vec2(40, 20)) << "not on a page";
-  LogCapture log;
-  EXPECT_FALSE(Resources::LoadSprite("Sprites/Object1/8"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "outside its page"));
-}
-
 // A page's pixels go once a renderer holds its copy, and come back the same
 // when read again (another renderer, a capture).
 TEST_F(ResourcesTest, AnUploadedPageLetsItsPixelsGoAndReadsThemAgainWhenAsked) {

@@ -1,0 +1,191 @@
+#include "engine/platform/SpritePages.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "TempPath.h"
+#include "engine/base/Paths.h"
+#include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/PngCodec.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/TextureCache.h"
+
+namespace meow {
+namespace {
+
+constexpr int kPad = SpritePages::kPad;
+
+// A picture whose every pixel differs, so a shifted or bled copy shows.
+PixelBuffer Picture(int w, int h, uint8_t seed) {
+  PixelBuffer image(w, h, 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = image.At(x, y);
+      p[0] = static_cast<uint8_t>(seed + x * 7);
+      p[1] = static_cast<uint8_t>(seed + y * 13);
+      p[2] = seed;
+      p[3] = static_cast<uint8_t>(128 + (x + y) % 100);
+    }
+  }
+  return image;
+}
+
+// Pixels of `page` (width `stride`) that differ from `picture` drawn with its
+// edges repeated kPad pixels outward at the sprite's rectangle.
+int WrongPixels(const uint8_t* page, int stride, Rect rect, const PixelBuffer& picture) {
+  int wrong = 0;
+  for (int y = -kPad; y < picture.height + kPad; ++y) {
+    for (int x = -kPad; x < picture.width + kPad; ++x) {
+      const uint8_t* own = picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+      const uint8_t* at = page + (static_cast<size_t>(static_cast<int>(rect.y) + y) * stride +
+                                  static_cast<size_t>(static_cast<int>(rect.x) + x)) * 4;
+      wrong += std::equal(own, own + 4, at) ? 0 : 1;
+    }
+  }
+  return wrong;
+}
+
+class SpritePagesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path root = test::TempPath("meow_sprite_pages_test");
+  std::filesystem::path previous;
+  PixelBuffer head = Picture(8, 6, 10);
+  PixelBuffer item = Picture(6, 6, 90);
+  PixelBuffer tall = Picture(10, 300, 170);
+
+  void SetUp() override {
+    previous = Paths::AssetsPath();
+    std::filesystem::remove_all(root);
+    const auto sprites = root / "Resources/Sprites";
+    std::filesystem::create_directories(sprites / "Parts1920/Head");
+    std::filesystem::create_directories(sprites / "Object1");
+    std::filesystem::create_directories(sprites / "Background");
+    std::filesystem::create_directories(root / "Resources/SpritePages");
+    ASSERT_TRUE(PngCodec::WriteFile(sprites / "Parts1920/Head/Head_1.png", head));
+    ASSERT_TRUE(PngCodec::WriteFile(sprites / "Object1/7.png", item));
+    ASSERT_TRUE(PngCodec::WriteFile(sprites / "Object1/Tall.png", tall));
+    ASSERT_TRUE(PngCodec::WriteFile(sprites / "Background/3.png", PixelBuffer(40, 20, 4)));
+    std::ofstream(root / "Resources/SpritePages/SpritePages.xml")
+        << R"(<SpritePages><Sprite path="Sprites/Parts1920/Head/Head_1" w="8" h="6"/>)"
+        << R"(<Sprite path="Sprites/Object1/7" w="6" h="6"/><Sprite path="Sprites/Object1/Tall" w="10" h="300"/>)"
+        << R"(<Sprite path="Sprites/Object1/Gone" w="6" h="6"/></SpritePages>)";
+    Paths::SetAssetsPath(root);
+    Resources::Clear();
+  }
+  void TearDown() override {
+    Resources::Clear();
+    Paths::SetAssetsPath(previous);
+    std::filesystem::remove_all(root);
+  }
+
+  // Pixels of a renderer's copy under a sprite's padded rectangle that
+  // differ from the picture with its repeated edges (drawn 1:1, no blending).
+  static int WrongOnGpu(HeadlessSurface& surface, SDL_Texture* gpu, const Sprite& sprite,
+                        const PixelBuffer& picture) {
+    const Rect r = sprite.TextureRect();
+    const int w = picture.width + 2 * kPad, h = picture.height + 2 * kPad;
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
+    const SDL_Rect from{static_cast<int>(r.x) - kPad, static_cast<int>(r.y) - kPad, w, h};
+    const SDL_Rect to{0, 0, w, h};
+    SDL_RenderCopy(surface.Renderer(), gpu, &from, &to);
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    const PixelBuffer drawn = surface.ReadPixels();
+    return WrongPixels(drawn.pixels.data(), drawn.width, Rect{kPad, kPad, r.width, r.height}, picture);
+  }
+};
+
+// Pictures in use go onto one shared page with their own pixels and edges;
+// the same sprite comes back while held; listed pictures without a file and
+// pictures not listed behave as before.
+TEST_F(SpritePagesTest, PicturesInUseShareOnePageWithTheirPixelsAndPaddedEdges) {
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  auto itemSprite = Resources::LoadSprite("Sprites/Object1/7");
+  ASSERT_TRUE(headSprite);
+  ASSERT_TRUE(itemSprite);
+  EXPECT_EQ(headSprite->Name(), "Head_1");
+  EXPECT_EQ(headSprite->PixelSize(), Vec2(8, 6));
+  EXPECT_EQ(headSprite->Pivot(), Vec2(0.5f, 0.5f));
+  EXPECT_FLOAT_EQ(headSprite->PixelsPerUnit(), 100);
+  const auto& page = headSprite->GetTexture();
+  EXPECT_EQ(page, itemSprite->GetTexture()) << "a part and an item on one page";
+  EXPECT_EQ(page->Width(), SpritePages::kPageWidth);
+  EXPECT_EQ(page->Height(), SpritePages::kGrowth) << "only as tall as what is on it";
+  EXPECT_EQ(Resources::LoadSprite("Sprites/Object1/7"), itemSprite);
+  const std::vector<uint8_t> pixels = page->Pixels();
+  EXPECT_EQ(WrongPixels(pixels.data(), page->Width(), headSprite->TextureRect(), head), 0);
+  EXPECT_EQ(WrongPixels(pixels.data(), page->Width(), itemSprite->TextureRect(), item), 0);
+  const Rect a = headSprite->TextureRect(), b = itemSprite->TextureRect();
+  EXPECT_TRUE(a.x + a.width + kPad <= b.x - kPad || b.x + b.width + kPad <= a.x - kPad ||
+              a.y + a.height + kPad <= b.y - kPad || b.y + b.height + kPad <= a.y - kPad)
+      << "padded rectangles apart";
+  EXPECT_FALSE(Resources::LoadSprite("Sprites/Object1/Gone"));
+  auto background = Resources::LoadSprite("Sprites/Background/3");
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->GetTexture()->Width(), 40) << "not listed: its own texture";
+}
+
+// A picture added after a renderer made its copy reaches that copy as its
+// own rectangle: no CPU copy of the page is kept and the copy stays. Another
+// renderer whose copy predates the rectangle makes its copy again.
+TEST_F(SpritePagesTest, APictureAddedAfterUploadReachesEveryCopyWithoutACpuPage) {
+  HeadlessSurface surface(32, 32), other(32, 32);
+  TextureCache cache(surface.Renderer()), otherCache(other.Renderer());
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  const auto page = headSprite->GetTexture();
+  SDL_Texture* gpu = cache.Get(page);
+  ASSERT_TRUE(gpu);
+  ASSERT_TRUE(otherCache.Get(page));
+  EXPECT_FALSE(page->PixelsHeld());
+  auto itemSprite = Resources::LoadSprite("Sprites/Object1/7");
+  ASSERT_EQ(itemSprite->GetTexture(), page);
+  EXPECT_FALSE(page->PixelsHeld()) << "the new rectangle alone, not the page";
+  EXPECT_EQ(cache.Get(page), gpu) << "the same copy, brought up to date";
+  EXPECT_FALSE(page->PixelsHeld());
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *itemSprite, item), 0);
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
+  SDL_Texture* otherGpu = otherCache.Get(page);
+  ASSERT_TRUE(otherGpu);
+  EXPECT_EQ(WrongOnGpu(other, otherGpu, *itemSprite, item), 0);
+  EXPECT_EQ(WrongOnGpu(other, otherGpu, *headSprite, head), 0);
+}
+
+// A picture below the page's end makes the page taller; what was on it
+// stays, and every copy is made again at the new size.
+TEST_F(SpritePagesTest, APageGrowsForAPictureBelowItsEndAndKeepsWhatWasOnIt) {
+  HeadlessSurface surface(32, 400);
+  TextureCache cache(surface.Renderer());
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  const auto page = headSprite->GetTexture();
+  ASSERT_TRUE(cache.Get(page));
+  auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
+  ASSERT_EQ(tallSprite->GetTexture(), page);
+  EXPECT_EQ(page->Height(), 2 * SpritePages::kGrowth);
+  SDL_Texture* gpu = cache.Get(page);
+  ASSERT_TRUE(gpu);
+  int h = 0;
+  SDL_QueryTexture(gpu, nullptr, nullptr, nullptr, &h);
+  EXPECT_EQ(h, page->Height());
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *tallSprite, tall), 0);
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
+}
+
+// A page lives while a sprite cut from it is held; a picture loaded again
+// afterwards comes on a fresh page with its pixels.
+TEST_F(SpritePagesTest, APageGoesWithItsLastSprite) {
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  std::weak_ptr<Texture> page = headSprite->GetTexture();
+  headSprite.reset();
+  EXPECT_TRUE(page.expired());
+  auto again = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  ASSERT_TRUE(again);
+  const auto pixels = again->GetTexture()->Pixels();
+  EXPECT_EQ(WrongPixels(pixels.data(), again->GetTexture()->Width(), again->TextureRect(), head), 0);
+}
+
+}  // namespace
+}  // namespace meow
