@@ -252,6 +252,8 @@ void CloudManager::SubscribeMessage(bool on) {
 std::vector<SaveFileBytes> CloudManager::SaveFiles() {
   XMLManager* xml = XMLManager::Instance();
   if (!xml) return {};
+  // The files are read or replaced next: every queued save goes in first.
+  xml->FlushSaves();
   return {{std::string(XmlDocuments::xmlFileName), xml->gameDataPath, {}},
           {std::string(XmlDocuments::xmlUserName), xml->userDataPath, {}},
           {std::string(XmlDocuments::xmlUserHaveName), xml->userHaveDataPath, {}}};
@@ -329,6 +331,8 @@ Routine CloudManager::CoDownload(std::shared_ptr<CloudTask> task, std::vector<Sa
     task->Set(std::move(result.first));
     co_return;
   }
+  // Nothing queued may land over the restored files.
+  if (XMLManager* xml = XMLManager::Instance()) xml->FlushSaves();
   std::vector<SaveFileReplacer::Target> targets;
   for (SaveFileBytes& file : result.second) targets.push_back({file.localPath, std::move(file.bytes)});
   const std::filesystem::path backup = RestoreBackupFolder();

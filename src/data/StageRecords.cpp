@@ -91,7 +91,8 @@ bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey
 }
 
 bool StageRecords::SetSomeMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq,
-                                             const std::vector<std::pair<std::string_view, std::string>>& values) {
+                                             const std::vector<std::pair<std::string_view, std::string>>& values,
+                                             SaveMode mode) {
   for (const auto& [att, value] : values) {
     if (std::find(kTrAttributes.begin(), kTrAttributes.end(), att) == kTrAttributes.end()) {
       Log::Error("XMLManager: \"" + std::string(att) + "\" is not a transform attribute");
@@ -104,7 +105,7 @@ bool StageRecords::SetSomeMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKe
     return false;
   }
   for (const auto& [att, value] : values) SetAttribute(tr, std::string(att).c_str(), value);
-  return SaveData();
+  return SaveData(mode);
 }
 
 bool StageRecords::SetOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq, std::string_view att,
@@ -208,7 +209,7 @@ bool StageRecords::LoadOneMAIN_BUBBLE(const SeqKey& bubbleSeq) {
   return true;
 }
 
-bool StageRecords::SaveOneMAIN_BUBBLE(const BubbleText& bubbleText) {
+bool StageRecords::SaveOneMAIN_BUBBLE(const BubbleText& bubbleText, SaveMode mode) {
   pugi::xml_node bubble = SelectNode(MainGroup(5), "BUBBLE_ITEM", "bubble_seq", bubbleText.bubbleSeq);
   pugi::xml_node record = SelectNode(bubble, "TEXT", "tr_seq", bubbleText.trSeq);
   if (!record) {
@@ -218,7 +219,7 @@ bool StageRecords::SaveOneMAIN_BUBBLE(const BubbleText& bubbleText) {
   SetAttribute(record, "text", bubbleText.text);
   SetAttribute(record, "font_color", std::to_string(bubbleText.fontColor));
   SetAttribute(record, "font_size", std::to_string(bubbleText.fontSize));
-  return SaveData();
+  return SaveData(mode);
 }
 
 bool StageRecords::RemoveOneMAIN_GROUP_Bubble(const SeqKey& groupSeq, const SeqKey& wearSeq, const SeqKey& trSeq) {

@@ -14,7 +14,8 @@ namespace meow {
 
 // The current stage ("MAIN": seven stage groups of transform records, the
 // bubble texts) and the saved slots ("ALL_SLOT"). Writers save the scene data
-// file before returning and report failure as false.
+// file before returning and report failure as false; the stage's frequent
+// edits may queue their save instead (see XmlDocuments).
 class StageRecords : public WearRecords {
  public:
   std::vector<CharTr> listMAIN_ObjTr;
@@ -39,14 +40,15 @@ class StageRecords : public WearRecords {
   // Several attributes of one record with a single save; nothing changes when
   // one name is not a transform attribute.
   bool SetSomeMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq,
-                                 const std::vector<std::pair<std::string_view, std::string>>& values);
+                                 const std::vector<std::pair<std::string_view, std::string>>& values,
+                                 SaveMode mode = SaveMode::Now);
   bool RemoveOneMAINGROUPTrByTrSeq(const SeqKey& groupSeq, const SeqKey& trSeq);
   bool SelectSomeMAINGROUPTrByUsedSeq(const SeqKey& groupSeq, std::string_view usedSeq);
   bool RemoveAllMAINGROUPTr(const SeqKey& groupSeq);
 
   bool CreateOneBubbleMAIN(const SeqKey& bubbleSeq, const SeqKey& trSeq, std::string_view text);
   bool LoadOneMAIN_BUBBLE(const SeqKey& bubbleSeq);
-  bool SaveOneMAIN_BUBBLE(const BubbleText& bubbleText);
+  bool SaveOneMAIN_BUBBLE(const BubbleText& bubbleText, SaveMode mode = SaveMode::Now);
   bool RemoveOneMAIN_GROUP_Bubble(const SeqKey& groupSeq, const SeqKey& wearSeq, const SeqKey& trSeq);
   // Does not save by itself.
   void RemoveAllMAIN_BUBBLE();

@@ -22,7 +22,10 @@ void XMLManager::Awake() {
   Registered() = this;
 }
 
+void XMLManager::Update() { ApplyFailedSaves(); }
+
 void XMLManager::OnDestroy() {
+  FlushSaves();
   if (Instance() == this) Registered() = nullptr;
 }
 

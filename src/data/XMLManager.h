@@ -25,6 +25,9 @@ class XMLManager : public Behaviour, public DataStore {
 
  protected:
   void Awake() override;
+  // Puts documents whose queued save failed back to their files.
+  void Update() override;
+  // The end of the game (or of this instance): every queued save reaches its file.
   void OnDestroy() override;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "data/StringWriter.h"
 #include "data/TableName.h"
 #include "data/XmlValue.h"
 #include "engine/base/AtomicFile.h"
@@ -22,6 +23,8 @@ struct XmlDocuments::FileInfo {
   std::string XmlDocuments::*path;
   pugi::xml_document XmlDocuments::*doc;  // null: copied, never loaded
   std::vector<const char*> required;      // children the document element must have
+  // A part whose text is kept between the stage's edits (see DocumentText).
+  pugi::xml_node XmlDocuments::*kept = nullptr;
 };
 
 namespace {
@@ -71,16 +74,6 @@ void RemoveStaleTemporaries(const fs::path& folder) {
   }
 }
 
-// Collects a document's text without a stream in between.
-class StringWriter : public pugi::xml_writer {
- public:
-  explicit StringWriter(std::string& out_) : out(out_) {}
-  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-
- private:
-  std::string& out;
-};
-
 std::string LocalStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -97,7 +90,7 @@ const std::vector<XmlDocuments::FileInfo>& XmlDocuments::Files() {
   static const std::vector<FileInfo> files = {
       {xmlUserName, true, &X::userDataPath, &X::user, {"DateTime", "Coins", "HaveBundle", "Collections"}},
       {xmlUserHaveName, true, &X::userHaveDataPath, &X::userHave, {}},
-      {xmlFileName, true, &X::gameDataPath, &X::data, {"ALL_SLOT", "MAIN"}},
+      {xmlFileName, true, &X::gameDataPath, &X::data, {"ALL_SLOT", "MAIN"}, &X::nodeALL_SLOT},
       {xmlPositionName, false, &X::positionPath, &X::position, {}},
       {xmlPartItemName, false, &X::partItemPath, &X::partItem, {}},
       {xmlBGItemName, false, &X::bgItemPath, &X::bgItem, {}},
@@ -114,6 +107,18 @@ const std::vector<XmlDocuments::FileInfo>& XmlDocuments::Files() {
   };
   return files;
 }
+
+XmlDocuments::XmlDocuments()
+    : writer([this](const std::string& name, const std::string& bytes) { return Commit(File(name), bytes); }) {
+  for (const FileInfo& file : Files()) {
+    if (file.userSave) {
+      savedCopies[file.name];
+      tallies[file.name];
+    }
+  }
+}
+
+XmlDocuments::~XmlDocuments() { FlushSaves(); }
 
 std::string XmlDocuments::SaveFileProblem(std::string_view fileName, std::string_view bytes) {
   for (const FileInfo& file : Files()) {
@@ -151,6 +156,7 @@ fs::path XmlDocuments::BackupFolder() {
 }
 
 void XmlDocuments::GetAllPath() {
+  FlushSaves();
   RemoveStaleTemporaries(DataFolder());
   RemoveStaleTemporaries(LastGoodFolder());
   for (const FileInfo& file : Files()) {
@@ -228,6 +234,11 @@ bool XmlDocuments::LoadXml() {
       xmlItemSeedName,   xmlStoreItemName,  xmlOrderButtonName, xmlCollecionName,   xmlBGItemName,
       xmlObject1ItemName, xmlObject2ItemName, xmlAnimalItemName, xmlTextItemName,   xmlBubbleItemName,
   };
+  FlushSaves();
+  // Every save file is read again: memory becomes what the files hold.
+  for (const FileInfo& file : Files()) {
+    if (file.userSave) writer.TakeFailure(std::string(file.name));
+  }
   recoveredFiles.clear();
   loadFailed = false;
   bool allLoaded = true;
@@ -248,7 +259,7 @@ bool XmlDocuments::LoadDocument(const FileInfo& file) {
   const std::string problem = Problem(doc, bytes);
   if (!problem.empty()) return Recover(file, problem);
   if (file.userSave) {
-    savedCopies[file.name].committed = *bytes;
+    savedCopies.at(file.name).committed = *bytes;
     RefreshLastGood(file, *bytes);
   }
   AddMissingChildren(file);
@@ -278,12 +289,12 @@ void XmlDocuments::AddMissingChildren(const FileInfo& file) {
   }
   if (added.empty()) return;
   Log::Warning("XMLManager: " + std::string(file.name) + ".xml had no " + added + " node; added as in the packaged copy");
-  if (file.userSave) SaveDocument(file);
+  if (file.userSave) SaveDocument(file, SaveMode::Now);
 }
 
 // Writes `bytes` as the last good copy of a save file unless it already holds them.
 void XmlDocuments::RefreshLastGood(const FileInfo& file, const std::string& bytes) {
-  SavedCopies& copies = savedCopies[file.name];
+  SavedCopies& copies = savedCopies.at(file.name);
   const fs::path path = LastGoodFolder() / (std::string(file.name) + ".xml");
   if (!copies.lastGood) copies.lastGood = AtomicFile::ReadAll(path);
   if (copies.lastGood == bytes) return;
@@ -301,7 +312,7 @@ void XmlDocuments::RefreshLastGood(const FileInfo& file, const std::string& byte
 // which holds `committed` (the caller records it as the last good content);
 // false when links cannot be made there.
 bool XmlDocuments::KeepLastGoodByLink(const FileInfo& file, const std::string& committed) {
-  SavedCopies& copies = savedCopies[file.name];
+  SavedCopies& copies = savedCopies.at(file.name);
   if (copies.lastGood == committed) return true;
   std::error_code error;
   fs::create_directories(LastGoodFolder(), error);
@@ -343,13 +354,14 @@ bool XmlDocuments::Recover(const FileInfo& file, std::string_view reason) {
       fs::create_directories(folder, error);
       fs::rename(path, folder / (name + ".damaged.xml"), error);
     }
-    if (AtomicFile::Write(path, *bytes) && file.userSave) savedCopies[file.name].committed = *bytes;
+    if (AtomicFile::Write(path, *bytes) && file.userSave) savedCopies.at(file.name).committed = *bytes;
   }
   AddMissingChildren(file);
   return true;
 }
 
 void XmlDocuments::AllocateXmlNodeRoot() {
+  dataText.Forget();
   root = data.document_element();
   nodeALL_SLOT = root.child("ALL_SLOT");
   nodeMAIN = root.child("MAIN");
@@ -411,32 +423,68 @@ std::string XmlDocuments::CompactText(const pugi::xml_document& doc) {
   return text;
 }
 
-bool XmlDocuments::SaveData() { return SaveDocument(File(xmlFileName)); }
-bool XmlDocuments::SaveUser() { return SaveDocument(File(xmlUserName)); }
-bool XmlDocuments::SaveUserHave() { return SaveDocument(File(xmlUserHaveName)); }
+bool XmlDocuments::SaveData(SaveMode mode) { return SaveDocument(File(xmlFileName), mode); }
+bool XmlDocuments::SaveUser() { return SaveDocument(File(xmlUserName), SaveMode::Now); }
+bool XmlDocuments::SaveUserHave() { return SaveDocument(File(xmlUserHaveName), SaveMode::Now); }
 
-bool XmlDocuments::SaveDocument(const FileInfo& file) {
+void XmlDocuments::FlushSaves() { writer.Flush(); }
+
+void XmlDocuments::ApplyFailedSaves() {
+  for (const FileInfo& file : Files()) {
+    if (file.userSave && writer.Failed(std::string(file.name))) RollBack(file, SaveMode::Queued);
+  }
+}
+
+uint64_t XmlDocuments::SaveCount(std::string_view fileName) const {
+  const auto found = tallies.find(fileName);
+  return found == tallies.end() ? 0 : found->second.saves;
+}
+
+uint64_t XmlDocuments::RollbackCount(std::string_view fileName) const {
+  const auto found = tallies.find(fileName);
+  return found == tallies.end() ? 0 : found->second.rollbacks;
+}
+
+uint64_t XmlDocuments::QueuedRollbackCount(std::string_view fileName) const {
+  const auto found = tallies.find(fileName);
+  return found == tallies.end() ? 0 : found->second.queuedRollbacks;
+}
+
+bool XmlDocuments::SaveDocument(const FileInfo& file, SaveMode mode) {
   pugi::xml_document& doc = this->*file.doc;
-  const std::string& path = this->*file.path;
   const std::string name(file.name);
-  if (path.empty()) {
+  if ((this->*file.path).empty()) {
     Log::Error("XMLManager: " + name + ".xml has no working path; not saved");
     return false;
   }
-  saveBuffer.clear();
-  StringWriter writer(saveBuffer);
-  doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-  SavedCopies& copies = savedCopies[file.name];
+  std::string bytes;
+  if (!file.kept) {
+    StringWriter out(bytes);
+    doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+  } else if (mode == SaveMode::Queued) {
+    // A queued save comes from a stage edit, which never touches the slots.
+    dataText.PrintKeeping(doc, this->*file.kept, bytes);
+  } else {
+    dataText.Print(doc, this->*file.kept, bytes);
+  }
+  const uint64_t ticket = writer.Put(name, std::move(bytes));
+  if (ticket != 0 && (mode == SaveMode::Queued || writer.Wait(name, ticket))) {
+    ++tallies.at(file.name).saves;
+    return true;
+  }
+  RollBack(file, mode);
+  return false;
+}
+
+bool XmlDocuments::Commit(const FileInfo& file, const std::string& bytes) {
+  const std::string& path = this->*file.path;
+  SavedCopies& copies = savedCopies.at(file.name);
   // What the file holds now becomes the last good copy: given a second name
   // before the write replaces it (no bytes written), else written after it.
   const bool kept = copies.committed && KeepLastGoodByLink(file, *copies.committed);
-  if (!AtomicFile::Write(path, saveBuffer)) {
-    Log::Error("XMLManager: saving " + name + ".xml failed; the file keeps its previous content");
+  if (!AtomicFile::Write(path, bytes)) {
+    Log::Error("XMLManager: saving " + std::string(file.name) + ".xml failed; the file keeps its previous content");
     if (kept) copies.lastGood = copies.committed;
-    if (copies.committed) {
-      Problem(doc, copies.committed);
-      AllocateXmlNodeRoot();
-    }
     return false;
   }
   if (kept) {
@@ -444,10 +492,22 @@ bool XmlDocuments::SaveDocument(const FileInfo& file) {
   } else if (copies.committed) {
     RefreshLastGood(file, *copies.committed);
   }
-  // The new content moves into place; the buffer keeps the old allocation.
-  if (!copies.committed) copies.committed.emplace();
-  copies.committed->swap(saveBuffer);
+  copies.committed = bytes;
   return true;
+}
+
+// The writer does not touch this file now: its save failed (or was refused
+// after a failure), so nothing of it is queued or being written.
+void XmlDocuments::RollBack(const FileInfo& file, SaveMode failed) {
+  const std::optional<std::string>& committed = savedCopies.at(file.name).committed;
+  if (committed) {
+    Problem(this->*file.doc, committed);
+    AllocateXmlNodeRoot();
+  }
+  writer.TakeFailure(std::string(file.name));
+  SaveTally& tally = tallies.at(file.name);
+  ++tally.rollbacks;
+  if (failed == SaveMode::Queued) ++tally.queuedRollbacks;
 }
 
 }  // namespace meow

@@ -9,19 +9,38 @@
 
 #include <pugixml.hpp>
 
+#include "data/DocumentText.h"
 #include "data/SeqKey.h"
+#include "engine/base/FileWriter.h"
 
 namespace meow {
 
 // The data files of the game: where their working copies live, the rule that
 // copies them from the package, the documents loaded from them, the nodes
 // looked up once, the keyed node lookup and the atomic save of a document.
+//
+// Saving: a save prints the document at once, on the main thread, into the
+// exact bytes of its file; the writer thread puts them on disk (in order, a
+// burst coalesced into one write of the newest, a kill leaving the old file
+// or the new one, never a mix).
+// - SaveMode::Now, the default, for every save whose caller tells the player
+//   how it went: returns once the file holds the bytes. False means the
+//   write failed and memory is already back to what the file holds.
+// - SaveMode::Queued, for the stage's frequent edits (move, scale, flip,
+//   order, bubble text): returns at once. A failed write is posted back;
+//   ApplyFailedSaves, on the main thread, puts memory back to what the file
+//   holds and counts a rollback, and the screen that showed the edit draws
+//   itself again from the file and tells the player (no caller heard of it).
+// Whatever reads the files (loads, the cloud copy, checks) flushes first,
+// and so does the end of the store.
 class XmlDocuments {
  public:
-  XmlDocuments() = default;
+  enum class SaveMode { Now, Queued };
+
+  XmlDocuments();
   XmlDocuments(const XmlDocuments&) = delete;
   XmlDocuments& operator=(const XmlDocuments&) = delete;
-  virtual ~XmlDocuments() = default;
+  virtual ~XmlDocuments();
 
   // File names.
   static constexpr std::string_view xmlUserName = "User";
@@ -115,9 +134,21 @@ class XmlDocuments {
   // the document goes back to what its file holds and the cached nodes are
   // looked up again, so every node taken before the save is stale. After a
   // save the content it replaced becomes the last good copy.
-  bool SaveData();
+  bool SaveData(SaveMode mode = SaveMode::Now);
   bool SaveUser();
   bool SaveUserHave();
+
+  // Waits until every queued save is in its file.
+  void FlushSaves();
+  // Puts back to what its file holds every document whose queued save
+  // failed (main thread, once a frame).
+  void ApplyFailedSaves();
+  // Saves of a save file ("User", ...) that went through; the times its
+  // document was put back to the file after a failed save, and how many of
+  // those were of queued saves.
+  uint64_t SaveCount(std::string_view fileName) const;
+  uint64_t RollbackCount(std::string_view fileName) const;
+  uint64_t QueuedRollbackCount(std::string_view fileName) const;
 
  protected:
   // XPath selection of the text key seq_name='<name>' below `parent`; only
@@ -128,10 +159,18 @@ class XmlDocuments {
 
  private:
   struct FileInfo;
-  // What a save file holds on disk and what its last good copy holds.
+  // What a save file holds on disk and what its last good copy holds. Used
+  // by the writer thread while it writes the file, by the main thread only
+  // while it does not (after a flush or a failure).
   struct SavedCopies {
     std::optional<std::string> committed;
     std::optional<std::string> lastGood;
+  };
+  // Main thread only.
+  struct SaveTally {
+    uint64_t saves = 0;
+    uint64_t rollbacks = 0;
+    uint64_t queuedRollbacks = 0;
   };
   static const std::vector<FileInfo>& Files();
   static const FileInfo& File(std::string_view name);
@@ -141,11 +180,16 @@ class XmlDocuments {
   void AddMissingChildren(const FileInfo& file);
   void RefreshLastGood(const FileInfo& file, const std::string& bytes);
   bool KeepLastGoodByLink(const FileInfo& file, const std::string& committed);
-  bool SaveDocument(const FileInfo& file);
+  bool SaveDocument(const FileInfo& file, SaveMode mode);
+  // Runs on the writer thread.
+  bool Commit(const FileInfo& file, const std::string& bytes);
+  void RollBack(const FileInfo& file, SaveMode failed);
 
   std::filesystem::path backupFolder;
-  std::map<std::string_view, SavedCopies> savedCopies;
-  std::string saveBuffer;  // reused by every save
+  std::map<std::string_view, SavedCopies> savedCopies;  // one entry per save file from the start
+  std::map<std::string_view, SaveTally> tallies;
+  DocumentText dataText;  // the scene data file, its slots kept
+  FileWriter writer;      // last: stops (writing what is queued) before the rest goes
 };
 
 }  // namespace meow

@@ -167,14 +167,15 @@ void Friend::ShowTools(bool shown) {
 
 bool Friend::SetTrValueXml(std::string_view att, const std::string& value) {
   XMLManager* store = XMLManager::Instance();
-  return store && store->SetOneMAINGROUPTrByTrSeq(groupSeq, trSeq, att, value);
+  return store && store->SetSomeMAINGROUPTrByTrSeq(groupSeq, trSeq, {{att, value}}, XMLManager::SaveMode::Queued);
 }
 
 bool Friend::SetPositionXml() {
   XMLManager* store = XMLManager::Instance();
   return store && store->SetSomeMAINGROUPTrByTrSeq(groupSeq, trSeq,
                                                    {{"position_x", XmlValue::FloatText(positionX)},
-                                                    {"position_y", XmlValue::FloatText(positionY)}});
+                                                    {"position_y", XmlValue::FloatText(positionY)}},
+                                                   XMLManager::SaveMode::Queued);
 }
 
 void Friend::RemoveThisTr() {

@@ -73,6 +73,8 @@ class Friend : public Behaviour {
   // Shows or hides this object's tool frame.
   void ShowTools(bool shown);
 
+  // Edits of this object's record. Their saves are queued: a failure comes
+  // back later as a rollback, which the main screen shows (InMainManager).
   bool SetTrValueXml(std::string_view att, const std::string& value);
   // Both position attributes in one save.
   bool SetPositionXml();

@@ -8,7 +8,6 @@
 #include "data/XMLManager.h"
 #include "data/XmlValue.h"
 #include "engine/base/Application.h"
-#include "engine/base/AtomicFile.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
@@ -25,6 +24,7 @@ constexpr std::array<Vec2, 5> kRestartPoints = {Vec2{-4, -3}, Vec2{-3, -5}, Vec2
                                                 Vec2{-3, -7}};
 constexpr const char* kPlaceFailedKey = "Scene.Main.PlaceFailed";
 constexpr const char* kUndoFailedKey = "Scene.UndoFailed";
+constexpr const char* kEditNotSavedKey = "Scene.Main.EditNotSaved";
 
 }  // namespace
 
@@ -48,7 +48,9 @@ void InMainManager::Start() {
   Init();
   if (XMLManager* store = XMLManager::Instance()) {
     history.Reset(store->StageSnapshot());
-    seenStageWrites = AtomicFile::WriteCount(store->gameDataPath);
+    seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
+    seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
+    seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
   }
   ShowHistoryButtons();
 }
@@ -56,7 +58,7 @@ void InMainManager::Start() {
 void InMainManager::NoteStageEdits() {
   XMLManager* store = XMLManager::Instance();
   if (!store) return;
-  const uint64_t writes = AtomicFile::WriteCount(store->gameDataPath);
+  const uint64_t writes = store->SaveCount(XmlDocuments::xmlFileName);
   if (writes == seenStageWrites) return;
   seenStageWrites = writes;
   history.Record(store->StageSnapshot());
@@ -66,15 +68,40 @@ void InMainManager::NoteStageEdits() {
 bool InMainManager::PutStage(const std::string& snapshot) {
   XMLManager* store = XMLManager::Instance();
   if (!store) return false;
-  RemoveStageObjects();
   const bool put = store->RestoreStage(snapshot);
+  DrawStageFromFile();
+  seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
+  seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
+  seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
+  if (!put) Toast(Localization::Get(kUndoFailedKey));
+  return put;
+}
+
+void InMainManager::DrawStageFromFile() {
+  RemoveStageObjects();
   maxTrSeq = 0;
   sortingTop = 0;
   positionChanged = true;
   Init();
-  seenStageWrites = AtomicFile::WriteCount(store->gameDataPath);
-  if (!put) Toast(Localization::Get(kUndoFailedKey));
-  return put;
+}
+
+void InMainManager::ShowFailedSaves() {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return;
+  store->ApplyFailedSaves();
+  const uint64_t rollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
+  if (rollbacks == seenRollbacks) return;
+  seenRollbacks = rollbacks;
+  Log::Warning("InMainManager: a stage save failed; the stage is drawn again from the file");
+  DrawStageFromFile();
+  seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
+  history.Record(store->StageSnapshot());
+  ShowHistoryButtons();
+  // A failed save that returned false was told by its caller; a queued one by nobody yet.
+  const uint64_t queued = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
+  if (queued == seenQueuedRollbacks) return;
+  seenQueuedRollbacks = queued;
+  Toast(Localization::Get(kEditNotSavedKey));
 }
 
 void InMainManager::Undo() {
@@ -405,6 +432,7 @@ void InMainManager::Deselect() {
 }
 
 void InMainManager::Update() {
+  ShowFailedSaves();
   NoteStageEdits();
   const Input::Shortcut shortcut = Input::GetShortcutDown();
   if (shortcut != Input::Shortcut::None && canvasState == CanvasState::mainCanvas && !Input::GetPointer()) {

@@ -121,11 +121,19 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Takes what the file holds now as a step when the scene data was saved
   // since the last look.
   void NoteStageEdits();
+  // Takes every placed object off the screen and builds the stage again from the file.
+  void DrawStageFromFile();
+  // When a save of the stage failed (memory is back to the file already),
+  // draws the stage again from the file, and tells the player when the
+  // save was a queued one.
+  void ShowFailedSaves();
   bool PutStage(const std::string& snapshot);
   void ShowHistoryButtons();
 
   EditHistory history;
   uint64_t seenStageWrites = 0;
+  uint64_t seenRollbacks = 0;
+  uint64_t seenQueuedRollbacks = 0;
 };
 
 }  // namespace meow

@@ -130,7 +130,7 @@ void TMPObject::SetText() {
 void TMPObject::Store() {
   if (SameRecord(bubbleText, stored_)) return;
   XMLManager* store = XMLManager::Instance();
-  if (store && store->SaveOneMAIN_BUBBLE(bubbleText)) stored_ = bubbleText;
+  if (store && store->SaveOneMAIN_BUBBLE(bubbleText, XMLManager::SaveMode::Queued)) stored_ = bubbleText;
 }
 
 void TMPObject::Update() {

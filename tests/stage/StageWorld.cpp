@@ -153,7 +153,10 @@ Vec2 StageWorld::HandleCentre(int trSeq, const std::string& handle) const {
   return object ? object->GetTransform()->Position().XY() : Vec2{};
 }
 
-fs::path StageWorld::StageFile() const { return tempDir_.Path() / "XML/PomletData.xml"; }
+fs::path StageWorld::StageFile() const {
+  store_->FlushSaves();
+  return tempDir_.Path() / "XML/PomletData.xml";
+}
 
 pugi::xml_document StageWorld::SavedStage() const {
   pugi::xml_document doc;

@@ -61,6 +61,7 @@ class StageWorld {
   // The "TR" records of one stage group in the file.
   std::vector<pugi::xml_node> Records(const pugi::xml_document& doc, int group) const;
   uint64_t StageWrites() const;
+  // The scene data file once every queued save is in it.
   std::filesystem::path StageFile() const;
   // The toast's text (empty when none was shown).
   std::string ToastText() const;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scenario/XmlQuery.h"
+#include "data/XMLManager.h"
 #include "data/XmlDocuments.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
@@ -27,8 +28,10 @@ namespace {
 using Kind = ScenarioAction::Kind;
 constexpr float kReferenceHeight = 1920;
 
-// A file of the data folder's XML folder, named with or without ".xml".
+// A file of the data folder's XML folder, named with or without ".xml",
+// once every queued save is in its file.
 std::filesystem::path XmlFile(const std::string& name) {
+  if (XMLManager* store = XMLManager::Instance()) store->FlushSaves();
   return XmlDocuments::DataFolder() / (name.ends_with(".xml") ? name : name + ".xml");
 }
 
