@@ -1,8 +1,10 @@
 // The stage at its fullest (FullStage.h) under editing: rebuilding it from
 // the scene data file as the main screen does when it opens, one frame of a
-// drag (which must write no file), the ray cast of one tap, and one edit's
-// save with 99 full slots next to pugixml's own save of the same document
-// written atomically (the ratio is of medians).
+// drag (which must write no file), the frame of a drag release with 99 full
+// slots (its save queued for the writer thread) next to a frame without
+// one, the ray cast of one tap, and one edit's save with 99 full slots,
+// queued and waited for, next to pugixml's own save of the same document
+// written atomically (the ratios are of medians).
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "FullStage.h"
+#include "data/XmlValue.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
@@ -31,6 +34,15 @@ Vec2 ScreenPointOf(Friend& placed) {
   const Vec3 screen = Camera::Main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
   return {screen.x, screen.y};
 }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void BM_StageRebuild(benchmark::State& state) {
   FullStage stage(0, "stage-rebuild");
@@ -84,6 +96,7 @@ void BM_DragFrame(benchmark::State& state) {
   const bool objectMoved = moved->LocalPosition().x != before.x;
   Input::QueuePointer(Input::PointerAction::Up, pointer);
   stage.Frame();
+  stage.Store().FlushSaves();  // the release's save is written off the frame
   state.counters["file_writes_during_drag"] = static_cast<double>(duringDrag);
   state.counters["file_writes_on_release"] =
       static_cast<double>(AtomicFile::WriteCount(stage.PomletData()) - writes - duringDrag);
@@ -91,6 +104,58 @@ void BM_DragFrame(benchmark::State& state) {
   if (duringDrag != 0) state.SkipWithError("a drag frame wrote the scene data file");
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+// What a drag release costs the main thread at the limits with 99 full
+// slots: the whole frame of the release (the handlers, the position stored,
+// the file's text made, the write handed to the writer thread), next to a
+// frame of the same stage without one. Each sample waits untimed for the
+// writer, so the disk work of one never overlaps the next.
+void BM_DragRelease(benchmark::State& state) {
+  FullStage stage(99, "stage-release");
+  if (!stage.Ready(state)) return;
+  Friend* placed = stage.Placed(7);
+  Vec2 pointer = ScreenPointOf(*placed);
+  if (!WorldPointer::HitAt(pointer)) {
+    state.SkipWithError("no placed object under the pointer");
+    return;
+  }
+  const uint64_t writes = AtomicFile::WriteCount(stage.PomletData());
+  std::vector<double> releases, plain;
+  double first = 0;
+  float step = 40;
+  for (auto _ : state) {
+    Input::QueuePointer(Input::PointerAction::Down, pointer);
+    stage.Frame();
+    pointer.x += step;  // past the move threshold, back and forth
+    step = -step;
+    Input::QueuePointer(Input::PointerAction::Move, pointer);
+    stage.Frame();
+    auto start = Clock::now();
+    stage.Frame();
+    plain.push_back(Since(start));
+    Input::QueuePointer(Input::PointerAction::Up, pointer);
+    start = Clock::now();
+    stage.Frame();
+    const double release = Since(start);
+    state.SetIterationTime(release);
+    // The first release after the screen opens also prints the slots once.
+    if (first == 0) {
+      first = release;
+    } else {
+      releases.push_back(release);
+    }
+    stage.Store().FlushSaves();
+  }
+  const double releaseMedian = Median(releases), plainMedian = Median(plain);
+  state.counters["release_frame_median_ms"] = releaseMedian * 1e3;
+  state.counters["plain_frame_median_ms"] = plainMedian * 1e3;
+  state.counters["release_own_ms"] = (releaseMedian - plainMedian) * 1e3;
+  state.counters["first_release_ms"] = first * 1e3;
+  state.counters["file_writes_per_release"] =
+      static_cast<double>(AtomicFile::WriteCount(stage.PomletData()) - writes) / static_cast<double>(state.iterations());
+  if (stage.Store().RollbackCount(XmlDocuments::xmlFileName) != 0) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_DragRelease)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // What a tap on the stage costs in ray casts: the one that finds the pressed
 // collider and the one that tells an empty-stage touch.
@@ -111,30 +176,34 @@ void BM_TapRayCast(benchmark::State& state) {
 }
 BENCHMARK(BM_TapRayCast)->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
-// One scale edit stored through the data store, with 99 full slots. Each
-// iteration also runs the reference untimed right after it, so both are
-// sampled under the same disk: pugixml's own save of the same document to
-// memory plus an atomic write of those bytes.
+// One scale edit stored through the data store, with 99 full slots: queued
+// (what the main thread pays; the write waited for untimed), and waited for
+// (a save whose caller needs the outcome). Each iteration also runs the
+// reference untimed right after, so all are sampled under the same disk:
+// pugixml's own save of the same document to memory plus an atomic write.
 void BM_EditSave(benchmark::State& state) {
   FullStage stage(99, "stage-save");
   if (!stage.Ready(state)) return;
   const std::filesystem::path reference = stage.PomletData().parent_path() / "Reference.xml";
-  std::vector<double> edits, references;
+  std::vector<double> queued, edits, references;
   size_t bytes = 0;
   float scale = 1;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
+  const auto edit = [&stage, &scale](XMLManager::SaveMode mode) {
     scale = scale > 1.5f ? 0.7f : scale + 0.01f;
-    const auto start = Clock::now();
-    if (!stage.Store().SetOneMAINGROUPTrByTrSeq(0, 1, "scale", scale)) state.SkipWithError("the save failed");
-    const double edit = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(edit);
-    edits.push_back(edit);
+    return stage.Store().SetSomeMAINGROUPTrByTrSeq(0, 1, {{"scale", XmlValue::FloatText(scale)}}, mode);
+  };
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (!edit(XMLManager::SaveMode::Queued)) state.SkipWithError("the queued save failed");
+    const double queuedEdit = Since(start);
+    state.SetIterationTime(queuedEdit);
+    queued.push_back(queuedEdit);
+    stage.Store().FlushSaves();
+
+    start = Clock::now();
+    if (!edit(XMLManager::SaveMode::Now)) state.SkipWithError("the save failed");
+    edits.push_back(Since(start));
 
     const auto referenceStart = Clock::now();
     std::ostringstream out;
@@ -144,11 +213,14 @@ void BM_EditSave(benchmark::State& state) {
     references.push_back(std::chrono::duration<double>(Clock::now() - referenceStart).count());
     bytes = text.size();
   }
-  const double editMedian = Median(edits), referenceMedian = Median(references);
+  const double queuedMedian = Median(queued), editMedian = Median(edits), referenceMedian = Median(references);
   state.counters["file_kb"] = static_cast<double>(bytes) / 1024.0;
-  state.counters["edit_median_ms"] = editMedian * 1e3;
+  state.counters["queued_median_ms"] = queuedMedian * 1e3;
+  state.counters["waited_median_ms"] = editMedian * 1e3;
   state.counters["reference_median_ms"] = referenceMedian * 1e3;
-  state.counters["ratio_to_reference"] = referenceMedian > 0 ? editMedian / referenceMedian : 0;
+  state.counters["queued_to_reference"] = referenceMedian > 0 ? queuedMedian / referenceMedian : 0;
+  state.counters["waited_to_reference"] = referenceMedian > 0 ? editMedian / referenceMedian : 0;
+  if (stage.Store().RollbackCount(XmlDocuments::xmlFileName) != 0) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -159,7 +231,6 @@ void BM_UndoEdit(benchmark::State& state) {
   FullStage stage(99, "stage-undo");
   if (!stage.Ready(state)) return;
   std::vector<double> edits, undos;
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (!stage.Store().SetOneMAINGROUPTrByTrSeq(0, 1, "scale", 1.25f)) state.SkipWithError("the save failed");

@@ -238,6 +238,39 @@ TEST_F(StageObjectsTest, AFailedRecordWriteTakesTheNewObjectAwayAndTellsThePlaye
   EXPECT_EQ(world.Records(doc, 2).size(), 1u);
 }
 
+// A move is saved off the frame; when that save fails, the stage goes back
+// to what the file holds and the player is told.
+TEST_F(StageObjectsTest, AMoveWhoseSaveFailsLaterIsTakenBackAndTold) {
+  world.OpenStage();
+  ASSERT_NE(world.Manager().CreateAnimal(4, 1, "Animal_1"), nullptr);
+  ASSERT_NE(world.Manager().CreateObj1(2, 1, "Obj1_1"), nullptr);
+  world.Frames(1);
+  AtomicFile::SetFaultInjector([](AtomicFile::Step step) { return step == AtomicFile::Step::Rename; });
+  world.PointerDown({1, 1});
+  world.PointerMove({1.5f, 1});
+  world.PointerMove({2.5f, 1.5f});
+  world.PointerUp();
+  EXPECT_NE(RootPosition(2), (Vec2{1, 1})) << "the object follows the finger at once";
+  world.Store().FlushSaves();
+  AtomicFile::SetFaultInjector(nullptr);
+  world.Frames(2);
+  EXPECT_EQ(RootPosition(2), (Vec2{1, 1}));
+  EXPECT_EQ(RootPosition(1), (Vec2{0, 0}));
+  EXPECT_EQ(world.ToastText(), Localization::Get("Scene.Main.EditNotSaved"));
+  EXPECT_NE(world.ToastText(), "Scene.Main.EditNotSaved") << "the text is in the sheet";
+  auto doc = world.SavedStage();
+  EXPECT_EQ(Attr(world.Records(doc, 2)[0], "position_x"), 1.0f);
+  // The next move is saved.
+  world.PointerDown({1, 1});
+  world.PointerMove({1.5f, 1});
+  world.PointerMove({2.5f, 1.5f});
+  world.PointerUp();
+  world.Frames(1);
+  doc = world.SavedStage();
+  EXPECT_NEAR(Attr(world.Records(doc, 2)[0], "position_x"), RootPosition(2).x, 1e-4);
+  EXPECT_NE(RootPosition(2), (Vec2{1, 1}));
+}
+
 TEST_F(StageObjectsTest, TheListsPlaceEveryKindAndTheBackgroundComesAndGoes) {
   world.OpenStage();
   world.OpenTab("BG");
