@@ -8,10 +8,17 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Half a pixel of margin: quads that only touch never count as overlapping,
+// nearly touching ones do.
+constexpr float kMargin = 0.5f;
+// Runs walked back at most for a quad's run.
+constexpr int kLookBack = 64;
+
 // SDL takes an axis-aligned quad for a plain copy and reads any flip from the
 // UVs alone, so such quads are given with their corners in screen order and
-// the UVs permuted to match: the same picture, drawn correctly.
-void CanonicalOrder(std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
+// the UVs permuted to match: the same picture, drawn correctly. False when
+// the quad is not axis-aligned (left as it is).
+bool ScreenOrder(std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const Vec2& c : corners) {
     minX = std::min(minX, c.x);
@@ -24,10 +31,10 @@ void CanonicalOrder(std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
   for (size_t i = 0; i < 4; ++i) {
     const bool left = corners[i].x == minX;
     const bool top = corners[i].y == minY;
-    if (!left && corners[i].x != maxX) return;  // not axis-aligned
-    if (!top && corners[i].y != maxY) return;
+    if (!left && corners[i].x != maxX) return false;
+    if (!top && corners[i].y != maxY) return false;
     const int slot = top ? (left ? 0 : 1) : (left ? 3 : 2);
-    if (used[static_cast<size_t>(slot)]) return;  // degenerate
+    if (used[static_cast<size_t>(slot)]) return false;  // degenerate
     used[static_cast<size_t>(slot)] = true;
     slotOf[i] = slot;
   }
@@ -39,8 +46,24 @@ void CanonicalOrder(std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
   }
   corners = c2;
   uvs = u2;
-  // A quarter turn is no flip: keep SDL off the copy path with a tiny skew.
-  if (std::fabs(uvs[1].x - uvs[0].x) < std::fabs(uvs[1].y - uvs[0].y)) corners[1].y += 0.01f;
+  return true;
+}
+
+// Cuts a quad in screen order to `clip`, its UVs following; false when
+// nothing is left.
+bool CutTo(const SDL_Rect& clip, std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
+  const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
+  const float cx0 = std::max(x0, static_cast<float>(clip.x)), cx1 = std::min(x1, static_cast<float>(clip.x + clip.w));
+  const float cy0 = std::max(y0, static_cast<float>(clip.y)), cy1 = std::min(y1, static_cast<float>(clip.y + clip.h));
+  if (cx1 <= cx0 || cy1 <= cy0) return false;
+  if (cx0 == x0 && cx1 == x1 && cy0 == y0 && cy1 == y1) return true;
+  // UVs are affine in the screen position: along x from corner 0 to 1, along y from 0 to 3.
+  const Vec2 du = (uvs[1] - uvs[0]) / (x1 - x0);
+  const Vec2 dv = (uvs[3] - uvs[0]) / (y1 - y0);
+  const auto uvAt = [&](float x, float y) { return uvs[0] + du * (x - x0) + dv * (y - y0); };
+  uvs = {uvAt(cx0, cy0), uvAt(cx1, cy0), uvAt(cx1, cy1), uvAt(cx0, cy1)};
+  corners = {Vec2{cx0, cy0}, Vec2{cx1, cy0}, Vec2{cx1, cy1}, Vec2{cx0, cy1}};
+  return true;
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -53,33 +76,77 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 }  // namespace
 
-QuadBatch::Run& QuadBatch::OpenRun(SDL_Texture* texture, uint64_t textureKey) {
-  if (!runs_.empty()) {
-    Run& last = runs_.back();
-    if (last.texture == texture && last.textureKey == textureKey && last.clipped == clipped_ &&
-        (!clipped_ || SameRect(last.clip, clip_))) {
-      return last;
-    }
+bool QuadBatch::Box::Overlaps(const Box& o) const {
+  return x0 < o.x1 + kMargin && o.x0 < x1 + kMargin && y0 < o.y1 + kMargin && o.y0 < y1 + kMargin;
+}
+
+void QuadBatch::Box::Grow(const Box& o) {
+  x0 = std::min(x0, o.x0);
+  y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1);
+  y1 = std::max(y1, o.y1);
+}
+
+bool QuadBatch::RunCovers(const Run& run, const Box& box) const {
+  if (!run.box.Overlaps(box)) return false;
+  for (int q = run.first; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
+    if (quads_[static_cast<size_t>(q)].box.Overlaps(box)) return true;
   }
-  runs_.push_back(Run{texture, textureKey, clipped_, clip_, static_cast<int>(vertices_.size()), 0,
-                      static_cast<int>(indices_.size()), 0});
-  return runs_.back();
+  return false;
+}
+
+int QuadBatch::RunFor(SDL_Texture* texture, uint64_t textureKey, bool clipped, const Box& box) {
+  // The earliest matching run with nothing over the quad after it.
+  int found = -1;
+  const int stop = std::max(0, static_cast<int>(runs_.size()) - kLookBack);
+  for (int r = static_cast<int>(runs_.size()) - 1; r >= stop; --r) {
+    const Run& run = runs_[static_cast<size_t>(r)];
+    if (run.texture == texture && run.textureKey == textureKey && run.clipped == clipped &&
+        (!clipped || SameRect(run.clip, clip_))) {
+      found = r;
+    }
+    // A run under this quad must stay under it: no earlier run will do.
+    if (RunCovers(run, box)) break;
+  }
+  if (found >= 0) return found;
+  runs_.push_back(Run{texture, textureKey, clipped, clipped ? clip_ : SDL_Rect{}, box, -1, -1, 0});
+  return static_cast<int>(runs_.size()) - 1;
 }
 
 void QuadBatch::Add(SDL_Texture* texture, std::array<Vec2, 4> corners, std::array<Vec2, 4> uvs, Color tint,
                     uint64_t textureKey) {
   if (tint.a <= 0) return;
-  CanonicalOrder(corners, uvs);
-  Run& run = OpenRun(texture, textureKey);
-  const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-  const int base = static_cast<int>(vertices_.size()) - run.firstVertex;
-  for (size_t i = 0; i < 4; ++i) {
-    vertices_.push_back(SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, color, SDL_FPoint{uvs[i].x, uvs[i].y}});
+  const bool aligned = ScreenOrder(corners, uvs);
+  bool clipped = clipped_;
+  if (clipped && aligned) {
+    if (!CutTo(clip_, corners, uvs)) return;
+    clipped = false;
   }
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-  run.vertexCount += 4;
-  run.indexCount += 6;
-  ++quads_;
+  // A quarter turn is no flip: keep SDL off the copy path with a tiny skew.
+  if (aligned && std::fabs(uvs[1].x - uvs[0].x) < std::fabs(uvs[1].y - uvs[0].y)) corners[1].y += 0.01f;
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Vec2& c : corners) box.Grow(Box{c.x, c.y, c.x, c.y});
+  if (clipped) {
+    box.x0 = std::max(box.x0, static_cast<float>(clip_.x));
+    box.y0 = std::max(box.y0, static_cast<float>(clip_.y));
+    box.x1 = std::min(box.x1, static_cast<float>(clip_.x + clip_.w));
+    box.y1 = std::min(box.y1, static_cast<float>(clip_.y + clip_.h));
+  }
+  const int r = RunFor(texture, textureKey, clipped, box);
+  Run& run = runs_[static_cast<size_t>(r)];
+  const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+  Quad quad{{}, box, r, -1};
+  for (size_t i = 0; i < 4; ++i) {
+    quad.vertices[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, color, SDL_FPoint{uvs[i].x, uvs[i].y}};
+  }
+  const int index = static_cast<int>(quads_.size());
+  quads_.push_back(quad);
+  if (run.last >= 0) quads_[static_cast<size_t>(run.last)].next = index;
+  else run.first = index;
+  run.last = index;
+  ++run.count;
+  run.box.Grow(box);
+  ++quadCount_;
 }
 
 void QuadBatch::SetClip(const SDL_Rect* clip) {
@@ -90,10 +157,18 @@ void QuadBatch::SetClip(const SDL_Rect* clip) {
 void QuadBatch::Flush() {
   bool clipped = false;
   for (const Run& run : runs_) {
+    vertices_.clear();
+    indices_.clear();
+    for (int q = run.first; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.insert(vertices_.end(), quads_[static_cast<size_t>(q)].vertices.begin(),
+                       quads_[static_cast<size_t>(q)].vertices.end());
+      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
     if (run.clipped || clipped) SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
     clipped = run.clipped;
-    SDL_RenderGeometry(renderer_, run.texture, vertices_.data() + run.firstVertex, run.vertexCount,
-                       indices_.data() + run.firstIndex, run.indexCount);
+    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     ++drawCalls_;
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -101,31 +176,33 @@ void QuadBatch::Flush() {
 }
 
 void QuadBatch::Discard() {
-  vertices_.clear();
-  indices_.clear();
+  quads_.clear();
   runs_.clear();
   SetClip(nullptr);
 }
 
 bool QuadBatch::SameAs(const QuadBatch& other) const {
-  if (vertices_.size() != other.vertices_.size() || runs_.size() != other.runs_.size()) return false;
+  // Runs follow from the quads added, so the same quads in the same runs draw the same.
+  if (quads_.size() != other.quads_.size() || runs_.size() != other.runs_.size()) return false;
   for (size_t i = 0; i < runs_.size(); ++i) {
     const Run& a = runs_[i];
     const Run& b = other.runs_[i];
     if (a.textureKey != b.textureKey || (a.textureKey == 0 && a.texture != b.texture) || a.clipped != b.clipped ||
-        (a.clipped && !SameRect(a.clip, b.clip)) || a.vertexCount != b.vertexCount) {
+        (a.clipped && !SameRect(a.clip, b.clip)) || a.count != b.count) {
       return false;
     }
   }
-  for (size_t i = 0; i < vertices_.size(); ++i) {
-    if (!SameVertex(vertices_[i], other.vertices_[i])) return false;
+  for (size_t i = 0; i < quads_.size(); ++i) {
+    if (quads_[i].run != other.quads_[i].run) return false;
+    for (size_t v = 0; v < 4; ++v) {
+      if (!SameVertex(quads_[i].vertices[v], other.quads_[i].vertices[v])) return false;
+    }
   }
   return true;
 }
 
 void QuadBatch::CopyTo(QuadBatch& other) const {
-  other.vertices_.assign(vertices_.begin(), vertices_.end());
-  other.indices_.assign(indices_.begin(), indices_.end());
+  other.quads_.assign(quads_.begin(), quads_.end());
   other.runs_.assign(runs_.begin(), runs_.end());
 }
 

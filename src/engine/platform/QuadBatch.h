@@ -10,11 +10,17 @@
 
 namespace meow {
 
-// Collects textured quads and draws each run of quads that share a texture
-// and a clip rectangle with one SDL_RenderGeometry call. Corners are
-// render-target pixels (y down) in the order top-left, top-right,
-// bottom-right, bottom-left; any affine shape works, so a mirrored quad is
-// just corners given in mirrored order.
+// Collects textured quads and draws them with as few SDL_RenderGeometry
+// calls as the drawing order allows. Corners are render-target pixels (y
+// down) in the order top-left, top-right, bottom-right, bottom-left; any
+// affine shape works, so a mirrored quad is just corners given in mirrored
+// order.
+//
+// Quads of one texture and clip form a run, drawn by one call. A new quad
+// joins the earliest run of its texture and clip that no quad drawn after
+// that run overlaps: what is drawn in between could not have covered it, so
+// the picture is the same. A clipped
+// axis-aligned quad is cut to its clip rectangle, so it needs no clip.
 //
 // Quads are recorded first and drawn by Flush(), so a recorded frame can be
 // compared with the one drawn before (SameAs) and skipped when nothing moved.
@@ -38,33 +44,48 @@ class QuadBatch {
   bool SameAs(const QuadBatch& other) const;
   // Makes `other` hold a copy of what is recorded here.
   void CopyTo(QuadBatch& other) const;
-  bool Empty() const { return vertices_.empty(); }
+  bool Empty() const { return quads_.empty(); }
 
   int DrawCalls() const { return drawCalls_; }
-  int Quads() const { return quads_; }
-  void ResetCounters() { drawCalls_ = quads_ = 0; }
+  int Quads() const { return quadCount_; }
+  void ResetCounters() { drawCalls_ = quadCount_ = 0; }
 
  private:
+  struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const;
+    void Grow(const Box& o);
+  };
+  struct Quad {
+    std::array<SDL_Vertex, 4> vertices;
+    Box box;
+    int run;
+    int next;  // the run's next quad, -1 at its end
+  };
   struct Run {
     SDL_Texture* texture;
     uint64_t textureKey;
     bool clipped;
     SDL_Rect clip;
-    int firstVertex;
-    int vertexCount;
-    int firstIndex;  // indices count from the run's first vertex
-    int indexCount;
+    Box box;
+    int first;
+    int last;
+    int count;
   };
-  Run& OpenRun(SDL_Texture* texture, uint64_t textureKey);
+  // The run the new quad goes to: the earliest matching run nothing after it
+  // covers, else a new one at the end.
+  int RunFor(SDL_Texture* texture, uint64_t textureKey, bool clipped, const Box& box);
+  bool RunCovers(const Run& run, const Box& box) const;
 
   SDL_Renderer* renderer_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<Quad> quads_;  // in the order they were added
+  std::vector<Run> runs_;    // in drawing order
+  std::vector<SDL_Vertex> vertices_;  // what Flush hands to SDL, run by run
   std::vector<int> indices_;
-  std::vector<Run> runs_;
   bool clipped_ = false;
   SDL_Rect clip_{};
   int drawCalls_ = 0;
-  int quads_ = 0;
+  int quadCount_ = 0;
 };
 
 }  // namespace meow

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/TextureCache.h"
@@ -99,6 +102,74 @@ TEST_F(QuadBatchTest, SplitsDrawCallsOnlyWhereTheTextureChanges) {
   EXPECT_EQ(batch.DrawCalls(), 3);
   EXPECT_EQ(batch.Quads(), 6);
 }
+
+// Quads of two white textures (1 and 2) tinted per quad: how many calls they
+// take and what shows where once drawn in order.
+struct Placed {
+  int texture;
+  std::array<Vec2, 4> corners;
+  Color tint;
+  const SDL_Rect* clip = nullptr;
+};
+
+struct MergeCase {
+  const char* name;
+  std::vector<Placed> quads;
+  int calls;
+  std::vector<std::tuple<int, int, char>> shows;  // x, y, colour
+};
+
+class RunMerging : public QuadBatchTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(RunMerging, AQuadJoinsAnEarlierRunOnlyWhenNothingBetweenCoversIt) {
+  const MergeCase& c = GetParam();
+  ASSERT_TRUE(surface.Valid());
+  auto one = std::make_shared<Texture>("1", 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  auto two = std::make_shared<Texture>("2", 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  ClearWhite();
+  for (const Placed& q : c.quads) {
+    batch.SetClip(q.clip);
+    batch.Add(cache.Get(q.texture == 1 ? one : two), q.corners, kFullUv, q.tint, static_cast<uint64_t>(q.texture));
+  }
+  batch.Flush();
+  EXPECT_EQ(batch.DrawCalls(), c.calls) << c.name;
+  const PixelBuffer px = surface.ReadPixels(4);
+  for (const auto& [x, y, colour] : c.shows) EXPECT_EQ(Colour(px, x, y), colour) << c.name << " at " << x << "," << y;
+}
+
+const Color kRed(1, 0, 0), kGreen(0, 1, 0), kBlue(0, 0, 1);
+const SDL_Rect kLeftHalf{0, 0, 32, 64};
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RunMerging,
+    ::testing::Values(
+        MergeCase{"apart", {{1, Box(0, 0, 16, 16), kRed}, {2, Box(24, 0, 40, 16), kBlue}, {1, Box(48, 0, 64, 16), kGreen}},
+                  2, {{8, 8, 'R'}, {32, 8, 'B'}, {56, 8, 'G'}}},
+        MergeCase{"over what came between",
+                  {{1, Box(0, 0, 32, 32), kRed}, {2, Box(16, 16, 48, 48), kBlue}, {1, Box(24, 24, 40, 40), kGreen}},
+                  3, {{8, 8, 'R'}, {20, 20, 'B'}, {28, 28, 'G'}, {44, 44, 'B'}}},
+        MergeCase{"alternating apart",
+                  {{1, Box(0, 0, 8, 8), kRed}, {2, Box(16, 0, 24, 8), kBlue}, {1, Box(32, 0, 40, 8), kRed},
+                   {2, Box(48, 0, 56, 8), kBlue}},
+                  2, {{4, 4, 'R'}, {20, 4, 'B'}, {36, 4, 'R'}, {52, 4, 'B'}}},
+        // The last quad may not join a run drawn under one it covers.
+        MergeCase{"above a joined quad",
+                  {{1, Box(0, 0, 32, 32), kRed}, {2, Box(0, 0, 32, 32), kBlue}, {1, Box(40, 40, 60, 60), kGreen},
+                   {2, Box(44, 44, 60, 60), kBlue}},
+                  2, {{16, 16, 'B'}, {42, 42, 'G'}, {50, 50, 'B'}}},
+        MergeCase{"cut to its clip", {{1, Box(0, 0, 64, 64), kRed, &kLeftHalf}, {1, Box(40, 0, 64, 64), kGreen}}, 1,
+                  {{16, 16, 'R'}, {36, 16, 'W'}, {50, 16, 'G'}}},
+        MergeCase{"turned and clipped",
+                  {{1, {Vec2{32, 0}, Vec2{64, 32}, Vec2{32, 64}, Vec2{0, 32}}, kRed, &kLeftHalf},
+                   {1, Box(0, 0, 8, 8), kGreen}},
+                  2, {{20, 32, 'R'}, {40, 32, 'W'}, {4, 4, 'G'}}}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
 
 TEST_F(QuadBatchTest, TextureCacheReuploadsEditedAndDropsVanishedTextures) {
   auto texture = Quadrants();
