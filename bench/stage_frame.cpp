@@ -1,22 +1,40 @@
 // One drawn frame of the main screen over the fullest stage (FullStage.h)
-// against a raw SDL loop that draws the very same quads: the geometry and
-// clip calls of one engine frame are recorded (the program is linked with
+// against raw SDL drawing the very same quads: the geometry and clip calls
+// of one engine frame are recorded (the program is linked with
 // SDL_RenderGeometry and SDL_RenderSetClipRect wrapped) and replayed with
-// nothing else around them, in alternation with the engine's frames. The engine's own share is also measured with
-// the drawing calls left out. Software renderer always; an accelerated one
-// when a display offers it (xvfb-run gives Mesa's).
+// nothing else around them, call by call and also all in one call from one
+// texture, in alternation with the engine's frames. The engine's own share is
+// also measured with the drawing calls left out, and the heap allocations of
+// a whole steady frame (step and draw). Software renderer always; an
+// accelerated one when a display offers it (xvfb-run gives Mesa's).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <map>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "FullStage.h"
 #include "RenderTarget.h"
 #include "engine/platform/SceneRenderer.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -117,9 +135,36 @@ void Replay(SDL_Renderer* sdl, const std::vector<DrawCall>& calls) {
   }
 }
 
-// Each iteration draws one engine frame (timed) and then the raw replay of
-// the same quads (timed apart), so both meet the same machine load; the
-// ratio is of their medians.
+// The recorded quads in one call from one texture (the one most of them use).
+struct OneCall {
+  SDL_Texture* texture = nullptr;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+  explicit OneCall(const std::vector<DrawCall>& calls) {
+    std::map<SDL_Texture*, size_t> uses;
+    for (const DrawCall& call : calls) {
+      if (call.clip || call.clipOff) continue;
+      uses[call.texture] += call.vertices.size();
+      const int base = static_cast<int>(vertices.size());
+      vertices.insert(vertices.end(), call.vertices.begin(), call.vertices.end());
+      for (int i : call.indices) indices.push_back(base + i);
+    }
+    for (const auto& [t, n] : uses) {
+      if (t && (!texture || n > uses[texture])) texture = t;
+    }
+  }
+  void Draw(SDL_Renderer* sdl) const {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    __real_SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()));
+  }
+};
+
+// Each iteration draws one engine frame (timed), then the raw replay of the
+// same calls and the same quads in one call (timed apart), so all three meet
+// the same machine load; the ratios are of their medians.
 void BM_DrawnFrame(benchmark::State& state, bool accelerated) {
   DrawnStage drawn(accelerated);
   if (!drawn.Ready(state)) return;
@@ -129,26 +174,55 @@ void BM_DrawnFrame(benchmark::State& state, bool accelerated) {
   mode = Mode::Forward;
   size_t quads = 0;
   for (const DrawCall& call : recorded) quads += call.vertices.size() / 4;
+  const OneCall oneCall(recorded);
   using Clock = std::chrono::steady_clock;
-  std::vector<double> engine, raw;
+  const auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
+  std::vector<double> engine, raw, one;
   geometryCalls = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     drawn.Draw();
-    const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+    const double frame = seconds(start);
     state.SetIterationTime(frame);
     engine.push_back(frame);
+    const int engineCalls = geometryCalls;
     const auto rawStart = Clock::now();
     Replay(drawn.target.renderer, recorded);
     drawn.target.Finish();
-    raw.push_back(std::chrono::duration<double>(Clock::now() - rawStart).count());
+    raw.push_back(seconds(rawStart));
+    const auto oneStart = Clock::now();
+    oneCall.Draw(drawn.target.renderer);
+    drawn.target.Finish();
+    one.push_back(seconds(oneStart));
+    geometryCalls = engineCalls;
   }
-  const double engineMedian = Median(engine), rawMedian = Median(raw);
+  const double engineMedian = Median(engine), rawMedian = Median(raw), oneMedian = Median(one);
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["draw_calls"] = static_cast<double>(geometryCalls) / static_cast<double>(state.iterations());
   state.counters["engine_median_ms"] = engineMedian * 1e3;
   state.counters["raw_median_ms"] = rawMedian * 1e3;
+  state.counters["one_call_median_ms"] = oneMedian * 1e3;
   state.counters["ratio_to_raw"] = rawMedian > 0 ? engineMedian / rawMedian : 0;
+  state.counters["ratio_to_one_call"] = oneMedian > 0 ? engineMedian / oneMedian : 0;
+}
+
+// Heap allocations of whole steady frames: the engine's step (input, UI,
+// updates, layout) and the drawing.
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+  DrawnStage drawn(false);
+  if (!drawn.Ready(state)) return;
+  for (int i = 0; i < 5; ++i) {  // past anything the first frames still settle
+    drawn.stage.Frame();
+    drawn.Draw();
+  }
+  long allocated = 0;
+  for (auto _ : state) {
+    const long before = allocations.load();
+    drawn.stage.Frame();
+    drawn.renderer->DrawFrame(kWidth, kHeight);
+    allocated += allocations.load() - before;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 
 // The engine's work of a frame without the drawing itself.
@@ -162,6 +236,7 @@ void BM_DrawnFrameEngineShare(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_DrawnFrame, software, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 }  // namespace

@@ -25,6 +25,9 @@ AtomicFile::FaultInjector& Injector() {
 struct WriteCounts {
   std::mutex mutex;
   std::unordered_map<std::string, uint64_t> byPath;
+  // The last absolute path asked about and its key: asking every frame makes no string.
+  std::string lastAsked;
+  std::string lastKey;
 };
 
 WriteCounts& Counts() {
@@ -148,10 +151,19 @@ bool AtomicFile::LinkCopy(const fs::path& from, const fs::path& to) {
   return true;
 }
 
-uint64_t AtomicFile::WriteCount(const fs::path& path) {
-  std::lock_guard lock(Counts().mutex);
-  const auto it = Counts().byPath.find(CountKey(path));
-  return it == Counts().byPath.end() ? 0 : it->second;
+uint64_t AtomicFile::WriteCount(const std::string& path) {
+  WriteCounts& counts = Counts();
+  std::lock_guard lock(counts.mutex);
+  if (path.empty() || path.front() != '/') {
+    const auto it = counts.byPath.find(CountKey(fs::path(path)));
+    return it == counts.byPath.end() ? 0 : it->second;
+  }
+  if (path != counts.lastAsked) {
+    counts.lastAsked = path;
+    counts.lastKey = CountKey(fs::path(path));
+  }
+  const auto it = counts.byPath.find(counts.lastKey);
+  return it == counts.byPath.end() ? 0 : it->second;
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const fs::path& path) {

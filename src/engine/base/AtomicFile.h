@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace meow {
 
@@ -37,7 +36,8 @@ class AtomicFile {
   static bool LinkCopy(const std::filesystem::path& from, const std::filesystem::path& to);
   // How many times this process has put a new file in place at `path` (any
   // thread), so checks can count saves.
-  static uint64_t WriteCount(const std::filesystem::path& path);
+  static uint64_t WriteCount(const std::string& path);
+  static uint64_t WriteCount(const std::filesystem::path& path) { return WriteCount(path.native()); }
 
   static void SetFaultInjector(FaultInjector injector);
   static std::string_view StepName(Step step);

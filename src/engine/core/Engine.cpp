@@ -58,9 +58,13 @@ void DestroyObjectNow(GameObject& go) {
 }
 
 void RunHooks(EngineState& s, Engine::Hook hook) {
-  auto hooks = s.hooks;
-  for (const auto& h : hooks) {
-    if (h.hook == hook) Lifecycle::Guard("Engine hook", h.action);
+  s.runningHooks.clear();
+  for (const auto& h : s.hooks) {
+    if (h.hook == hook) s.runningHooks.push_back(h.action);
+  }
+  for (size_t i = 0; i < s.runningHooks.size(); ++i) {
+    const auto action = s.runningHooks[i];  // kept alive even if the hook removes itself
+    Lifecycle::Guard("Engine hook", *action);
   }
 }
 
@@ -117,7 +121,7 @@ bool Engine::Exists() { return gCurrent != nullptr; }
 
 int Engine::AddHook(Hook hook, std::function<void()> action) {
   int id = state_->nextHookId++;
-  state_->hooks.push_back({id, hook, std::move(action)});
+  state_->hooks.push_back({id, hook, std::make_shared<const std::function<void()>>(std::move(action))});
   return id;
 }
 

@@ -71,9 +71,11 @@ struct EngineState {
   struct HookEntry {
     int id;
     Engine::Hook hook;
-    std::function<void()> action;
+    std::shared_ptr<const std::function<void()>> action;
   };
   std::vector<HookEntry> hooks;
+  // The actions of the hook running now: hooks may add or remove hooks.
+  std::vector<std::shared_ptr<const std::function<void()>>> runningHooks;
   int nextHookId = 1;
 };
 

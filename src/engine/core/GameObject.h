@@ -71,11 +71,17 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+    return out;
+  }
+
+  // Calls `f` with every T on the object, making no list.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
     for (const auto& c : components_) {
       if (c->IsDestroying()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get())) f(t);
     }
-    return out;
   }
 
   template <class T>

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/RenderTexture.h"
+#include "engine/platform/TextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -130,11 +131,21 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
              renderer.color, ContentKey(*texture));
 }
 
+SceneRenderer::Flat SceneRenderer::FlatColour() {
+  // Opaque white on the first glyph page: flat quads join the runs of text.
+  const GlyphImage& solid = TextEngine::Shared().Atlas().Solid();
+  const Texture& page = *solid.page;
+  return Flat{textures_.Get(solid.page),
+              Uvs(solid.rect, static_cast<float>(page.Width()), static_cast<float>(page.Height())), ContentKey(page)};
+}
+
 void SceneRenderer::DrawLine(const LineRenderer& line, const Camera& camera, int height) {
   const auto toScreen = WorldToTarget(camera, height);
-  for (const auto& quad : line.WorldQuads()) {
-    batch_.Add(nullptr, {toScreen(quad[0]), toScreen(quad[1]), toScreen(quad[2]), toScreen(quad[3])}, kUnitUv,
-               line.color);
+  const Flat flat = FlatColour();
+  line.WorldQuads(lineQuads_);
+  for (const auto& quad : lineQuads_) {
+    batch_.Add(flat.texture, {toScreen(quad[0]), toScreen(quad[1]), toScreen(quad[2]), toScreen(quad[3])}, flat.uvs,
+               line.color, flat.key);
   }
 }
 
@@ -163,7 +174,8 @@ void SceneRenderer::DrawGlyphs(Text& text, const Matrix& m, float pixelsPerUnit,
 
 void SceneRenderer::RecordCanvases(int height) {
   for (Canvas* canvas : Canvas::AllCanvases()) {
-    for (Graphic* graphic : canvas->Graphics()) DrawGraphic(*graphic, height);
+    canvas->Graphics(graphics_);
+    for (Graphic* graphic : graphics_) DrawGraphic(*graphic, height);
   }
   batch_.SetClip(nullptr);
 }
@@ -192,13 +204,13 @@ void SceneRenderer::DrawImage(Image& image, int height) {
   const Matrix m = rt->LocalToWorld();
   const auto toScreen = [height](Vec3 p) { return Vec2{p.x, static_cast<float>(height) - p.y}; };
   const Color color = image.DrawColor();
-  const auto texture = image.sprite ? image.sprite->GetTexture() : nullptr;
-  SDL_Texture* gpu = texture ? textures_.Get(texture) : nullptr;
+  const auto& texture = image.sprite ? image.sprite->GetTexture() : nullptr;
+  const Flat flat = texture ? Flat{textures_.Get(texture), kUnitUv, ContentKey(*texture)} : FlatColour();
   for (const UIQuad& quad : image.Quads()) {
     if (quad.local.width == 0 || quad.local.height == 0) continue;
     const auto uvs = texture ? Uvs(quad.uv, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()))
-                             : kUnitUv;
-    batch_.Add(gpu, Corners(quad.local, m, toScreen), uvs, color, texture ? ContentKey(*texture) : 0);
+                             : flat.uvs;
+    batch_.Add(flat.texture, Corners(quad.local, m, toScreen), uvs, color, flat.key);
   }
 }
 

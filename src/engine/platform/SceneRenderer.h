@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -68,11 +69,21 @@ class SceneRenderer {
   void DrawImage(Image& image, int height);
   void DrawCanvasText(Text& text, int height);
 
+  // A texture and UVs that draw a flat colour.
+  struct Flat {
+    SDL_Texture* texture;
+    std::array<Vec2, 4> uvs;
+    uint64_t key;
+  };
+  Flat FlatColour();
+
   SDL_Renderer* renderer_;
   QuadBatch batch_;
   QuadBatch shown_;  // what DrawFrameIfChanged drew last
   bool shownValid_ = false;
   TextureCache textures_;
+  std::vector<Graphic*> graphics_;                 // of the canvas being drawn
+  std::vector<std::array<Vec3, 4>> lineQuads_;  // of the line being drawn
 };
 
 }  // namespace meow

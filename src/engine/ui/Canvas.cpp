@@ -15,9 +15,9 @@ namespace meow {
 namespace {
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
-  for (Graphic* g : object.GetComponents<Graphic>()) {
+  object.ForEachComponent<Graphic>([&out](Graphic* g) {
     if (g->Enabled()) out.push_back(g);
-  }
+  });
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     const GameObject* child = object.Child(i);
     if (child->ActiveSelf() && !child->IsDestroying()) CollectGraphics(*child, out);
@@ -57,10 +57,9 @@ void Canvas::Refresh() {
   rt->Sync();
 }
 
-std::vector<Graphic*> Canvas::Graphics() const {
-  std::vector<Graphic*> out;
+void Canvas::Graphics(std::vector<Graphic*>& out) const {
+  out.clear();
   if (GetGameObject()->ActiveInHierarchy()) CollectGraphics(*GetGameObject(), out);
-  return out;
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {

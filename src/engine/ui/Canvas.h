@@ -35,8 +35,9 @@ class Canvas : public Behaviour {
   void Refresh();
   RectTransform* GetRectTransform() const;
 
-  // Enabled graphics under this canvas in draw order (back to front).
-  std::vector<Graphic*> Graphics() const;
+  // Enabled graphics under this canvas in draw order (back to front), in
+  // place of what `out` held.
+  void Graphics(std::vector<Graphic*>& out) const;
 
   // Active root canvases in draw order: ascending sorting order, then hierarchy.
   static const std::vector<Canvas*>& AllCanvases();  // kept: valid until the next call

@@ -21,16 +21,16 @@ void ForActiveChildren(GameObject& object, F f) {
 // Sizes first, innermost first, so outer fitters see their children's sizes.
 void FitSizes(GameObject& object) {
   ForActiveChildren(object, FitSizes);
-  for (ContentSizeFitter* f : object.GetComponents<ContentSizeFitter>()) {
+  object.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* f) {
     if (f->Enabled()) f->Apply();
-  }
+  });
 }
 
 void Arrange(GameObject& object) {
   if (auto* rt = dynamic_cast<RectTransform*>(object.GetTransform())) rt->Sync();
-  for (LayoutGroup* g : object.GetComponents<LayoutGroup>()) {
+  object.ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
     if (g->Enabled()) g->Arrange();
-  }
+  });
   ForActiveChildren(object, Arrange);
 }
 

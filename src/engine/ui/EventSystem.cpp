@@ -60,7 +60,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) {
   auto canvases = Canvas::AllCanvases();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     (*c)->Refresh();  // the screen may have changed since the last layout step
-    auto graphics = (*c)->Graphics();
+    std::vector<Graphic*> graphics;
+    (*c)->Graphics(graphics);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
       if (!(*g)->raycastTarget || (*g)->IsDestroying()) continue;
       if ((*g)->Raycast(screenPoint)) out.push_back({(*g)->GetGameObject(), *g, *c});

@@ -17,9 +17,9 @@ Canvas* Graphic::GetCanvas() const { return Canvas::RootOf(*GetGameObject()); }
 float Graphic::InheritedAlpha() const {
   float alpha = 1;
   for (const GameObject* o = GetGameObject(); o; o = o->Parent()) {
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+    o->ForEachComponent<CanvasGroup>([&alpha](CanvasGroup* g) {
       if (g->Enabled()) alpha *= g->alpha;
-    }
+    });
   }
   return alpha;
 }

@@ -36,7 +36,7 @@ Vec2 GridLayoutGroup::PreferredSize() {
 void GridLayoutGroup::Arrange() {
   RectTransform* self = Self();
   if (!self) return;
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   int count = static_cast<int>(children.size());
   if (count == 0) return;
   int cols = std::clamp(Columns(count), 1, count);

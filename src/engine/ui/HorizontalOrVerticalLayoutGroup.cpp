@@ -7,7 +7,7 @@
 namespace meow {
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   float along = 0, across = 0;
   for (RectTransform* c : children) {
     Vec2 s = c->Size();
@@ -23,7 +23,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
   RectTransform* self = Self();
   if (!self) return;
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   Vec2 size = self->Size();
   float innerW = size.x - padding.left - padding.right;
   float innerH = size.y - padding.top - padding.bottom;

@@ -33,7 +33,7 @@ void Image::SetNativeSize() {
   rt->SetSize(sprite->PixelSize());
 }
 
-std::vector<UIQuad> Image::Quads() const {
+UIQuads Image::Quads() const {
   RectTransform* rt = GetRectTransform();
   Rect area = rt ? rt->GetRect() : Rect{};
   if (!sprite) return {{area, {}}};
@@ -71,7 +71,7 @@ std::vector<UIQuad> Image::Quads() const {
       float ys[4] = {area.y, area.y + b.bottom * sy, area.y + area.height - b.top * sy, area.y + area.height};
       float us[4] = {0, b.left / uv.width, 1 - b.right / uv.width, 1};
       float vs[4] = {0, b.bottom / uv.height, 1 - b.top / uv.height, 1};
-      std::vector<UIQuad> quads;
+      UIQuads quads;
       for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
           Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};

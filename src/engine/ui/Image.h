@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,25 @@ namespace meow {
 struct UIQuad {
   Rect local;
   Rect uv;
+};
+
+// The pieces of an image, up to the nine of a sliced one, held in place.
+class UIQuads {
+ public:
+  UIQuads() = default;
+  UIQuads(std::initializer_list<UIQuad> quads) {
+    for (const UIQuad& q : quads) push_back(q);
+  }
+  void push_back(const UIQuad& quad) { items_[count_++] = quad; }
+  const UIQuad* begin() const { return items_.data(); }
+  const UIQuad* end() const { return items_.data() + count_; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const UIQuad& operator[](size_t i) const { return items_[i]; }
+
+ private:
+  std::array<UIQuad, 9> items_{};
+  size_t count_ = 0;
 };
 
 // A sprite (or a flat colour without one) filling the rectangle.
@@ -34,7 +54,7 @@ class Image : public Graphic {
   // Sizes the rect transform to the sprite's pixel size.
   void SetNativeSize();
   // The pieces to draw; with no sprite one quad with an empty uv rect.
-  std::vector<UIQuad> Quads() const;
+  UIQuads Quads() const;
 };
 
 }  // namespace meow

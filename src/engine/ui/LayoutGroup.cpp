@@ -7,15 +7,15 @@ namespace meow {
 
 RectTransform* LayoutGroup::Self() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  children_.clear();
   GameObject* self = GetGameObject();
   for (size_t i = 0; i < self->ChildCount(); ++i) {
     GameObject* child = self->Child(i);
     if (!child->ActiveSelf() || child->IsDestroying()) continue;
-    if (auto* rt = dynamic_cast<RectTransform*>(child->GetTransform())) out.push_back(rt);
+    if (auto* rt = dynamic_cast<RectTransform*>(child->GetTransform())) children_.push_back(rt);
   }
-  return out;
+  return children_;
 }
 
 Vec2 LayoutGroup::AlignmentFraction() const {

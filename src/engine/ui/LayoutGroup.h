@@ -39,11 +39,14 @@ class LayoutGroup : public Behaviour {
 
  protected:
   RectTransform* Self() const;
-  std::vector<RectTransform*> LayoutChildren() const;
+  // The active children laid out; valid until the next call.
+  const std::vector<RectTransform*>& LayoutChildren() const;
   // Horizontal and vertical alignment fractions (0 left / top, 1 right / bottom).
   Vec2 AlignmentFraction() const;
   // Places a child by its box measured from the parent's top-left corner.
   static void Place(RectTransform& child, float x, float yFromTop, float width, float height);
+ private:
+  mutable std::vector<RectTransform*> children_;
 };
 
 }  // namespace meow

@@ -26,8 +26,8 @@ class LineRenderer : public Behaviour, public WorldDrawable {
   bool DrawsInWorld() const override { return positions.size() >= 2 && width > 0; }
 
   // One quad per segment in world space: corners around the segment, in the
-  // order start-left, end-left, end-right, start-right.
-  std::vector<std::array<Vec3, 4>> WorldQuads() const;
+  // order start-left, end-left, end-right, start-right. Replaces `out`.
+  void WorldQuads(std::vector<std::array<Vec3, 4>>& out) const;
 };
 
 }  // namespace meow
