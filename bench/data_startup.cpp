@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,6 +109,8 @@ void ScaleCatalog(const fs::path& xml, int factor) {
 struct Setup {
   fs::path root;
   std::vector<std::string> documents;  // bytes of every loaded document
+  size_t parts = 0;
+  double pugiSeconds = 0;
   explicit Setup(int factor) {
     static bool quiet = (meow::Log::RemoveSink(0), true);
     (void)quiet;
@@ -117,17 +120,23 @@ struct Setup {
     fs::copy(fs::path(MEOW_BINARY_DIR) / "assets/xml", root / "assets/xml", fs::copy_options::recursive);
     fs::copy_file(fs::path(MEOW_SOURCE_DIR) / "assets/data/LayerTable.xml", root / "assets/data/LayerTable.xml");
     if (factor > 1) ScaleCatalog(root / "assets/xml", factor);
-    meow::Paths::SetAssetsPath(root / "assets");
-    meow::Paths::SetPersistentDataPath(root / "persistent");
-    meow::LayerManager::LoadPackagedTable();
     for (const char* name : kLoaded) documents.push_back(Read(root / "assets/xml" / (std::string(name) + ".xml")));
+    Use();
     meow::Preferences::DeleteAll();
     DataStore first;  // the first start; later ones keep the saves
     if (!Start(first)) std::abort();
+    parts = first.allPartItemDic.size();
     meow::Preferences::SetInt("IsNew", 1);
+    pugiSeconds = PugiParseSeconds();
   }
   ~Setup() { fs::remove_all(root); }
 
+  // Points the game's folders at this setup.
+  void Use() const {
+    meow::Paths::SetAssetsPath(root / "assets");
+    meow::Paths::SetPersistentDataPath(root / "persistent");
+    meow::LayerManager::LoadPackagedTable();
+  }
   static bool Start(DataStore& store) {
     store.ReadIsNew();
     store.GetAllPath();
@@ -153,14 +162,27 @@ struct Setup {
   }
 };
 
-void Report(benchmark::State& state, const Setup& setup, const DataStore& store) {
-  const double pugi = setup.PugiParseSeconds();
-  state.counters["parts"] = static_cast<double>(store.allPartItemDic.size());
-  state.counters["pugixml_parse_us"] = pugi * 1e6;
+// Seconds of one normal start from InitXml to its callback (six frames; the
+// catalogs are checked against the package, the saves are kept), or a
+// negative number when the callback never came. Tearing the store down
+// afterwards is not counted.
+double TimedStart(meow::Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  auto* manager = meow::GameObject::Create("XMLManager")->AddComponent<meow::XMLManager>();
+  bool done = false;
+  manager->InitXml([&done] { done = true; });
+  for (int frame = 0; frame < 10 && !done; ++frame) engine.Step(1.0 / 60);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  meow::GameObject::Destroy(manager->GetGameObject());
+  engine.Step(1.0 / 60);
+  return done ? seconds : -1;
+}
+
+void Report(benchmark::State& state, const Setup& setup, double meanSeconds) {
+  state.counters["parts"] = static_cast<double>(setup.parts);
+  state.counters["pugixml_parse_us"] = setup.pugiSeconds * 1e6;
   // Mean time of one start-up over pugixml's parse of the same documents.
-  state.counters["ratio_to_pugixml"] =
-      benchmark::Counter(pugi * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                    benchmark::Counter::kInvert);
+  state.counters["ratio_to_pugixml"] = meanSeconds / setup.pugiSeconds;
 }
 
 void CopyPaths(const DataStore& from, DataStore& to) {
@@ -182,49 +204,74 @@ void CopyPaths(const DataStore& from, DataStore& to) {
   to.collectionPath = from.collectionPath;
 }
 
-// A normal start from InitXml to its callback (six frames; every catalog is
-// copied again, the saves are kept).
+// A normal start from InitXml to its callback.
 void BM_StartUp(benchmark::State& state) {
   Setup setup(static_cast<int>(state.range(0)));
   meow::Engine engine;
+  double total = 0;
   for (auto _ : state) {
-    auto* manager = meow::GameObject::Create("XMLManager")->AddComponent<meow::XMLManager>();
-    bool done = false;
-    manager->InitXml([&done] { done = true; });
-    for (int frame = 0; frame < 10 && !done; ++frame) engine.Step(1.0 / 60);
-    if (!done) state.SkipWithError("start-up failed");
-    state.PauseTiming();
-    meow::GameObject::Destroy(manager->GetGameObject());
-    engine.Step(1.0 / 60);
-    state.ResumeTiming();
+    const double seconds = TimedStart(engine);
+    if (seconds < 0) state.SkipWithError("start-up failed");
+    state.SetIterationTime(seconds);
+    total += seconds;
   }
-  DataStore store;
-  Setup::Start(store);
-  Report(state, setup, store);
+  Report(state, setup, total / static_cast<double>(state.iterations()));
 }
 
-// The same without the file copies: document loads and the read phase.
+// The same without the file checks: document loads and the read phase.
 void BM_LoadAndIndex(benchmark::State& state) {
   Setup setup(static_cast<int>(state.range(0)));
   DataStore paths;
   paths.ReadIsNew();
   paths.GetAllPath();
+  double total = 0;
   for (auto _ : state) {
-    DataStore store;
-    CopyPaths(paths, store);
-    bool ok = store.LoadXml();
-    for (int step = 0; ok && step < DataStore::kReadSteps; ++step) ok = store.ReadAllXmlStep(step);
+    auto store = std::make_unique<DataStore>();
+    CopyPaths(paths, *store);
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = store->LoadXml();
+    for (int step = 0; ok && step < DataStore::kReadSteps; ++step) ok = store->ReadAllXmlStep(step);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!ok) state.SkipWithError("loading failed");
-    benchmark::DoNotOptimize(store.allPartItemDic.size());
+    benchmark::DoNotOptimize(store->allPartItemDic.size());
+    state.SetIterationTime(seconds);
+    total += seconds;
   }
-  DataStore store;
-  Setup::Start(store);
-  Report(state, setup, store);
+  Report(state, setup, total / static_cast<double>(state.iterations()));
+}
+
+// Both catalogs in one run, starts taken in turn: how a start grows with a
+// catalog ten times larger (about 10x when linear; the fixed file work of a
+// start makes it less), next to how the parts and pugixml's parse grow.
+void BM_StartUpGrowth(benchmark::State& state) {
+  const Setup small(1);
+  const Setup large(10);
+  meow::Engine engine;
+  double smallTotal = 0, largeTotal = 0;
+  for (auto _ : state) {
+    small.Use();
+    const double a = TimedStart(engine);
+    large.Use();
+    const double b = TimedStart(engine);
+    if (a < 0 || b < 0) state.SkipWithError("start-up failed");
+    state.SetIterationTime(a + b);
+    smallTotal += a;
+    largeTotal += b;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["start_1x_us"] = smallTotal / n * 1e6;
+  state.counters["start_10x_us"] = largeTotal / n * 1e6;
+  state.counters["start_growth"] = largeTotal / smallTotal;
+  state.counters["parts_growth"] = static_cast<double>(large.parts) / static_cast<double>(small.parts);
+  state.counters["pugixml_growth"] = large.pugiSeconds / small.pugiSeconds;
+  state.counters["ratio_1x"] = smallTotal / n / small.pugiSeconds;
+  state.counters["ratio_10x"] = largeTotal / n / large.pugiSeconds;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadAndIndex)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LoadAndIndex)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartUpGrowth)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

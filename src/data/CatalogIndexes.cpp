@@ -18,19 +18,21 @@ class RowReader {
  public:
   RowReader(pugi::xml_node row_, std::string_view file_, int index_) : row(row_), file(file_), index(index_) {}
 
-  std::optional<std::string> Text(const char* name) {
-    pugi::xml_attribute attribute = row.attribute(name);
+  // The text stays valid while the row's document is unchanged. Attributes
+  // read in their file order are each found at the first try.
+  std::optional<std::string_view> Text(const char* name) {
+    pugi::xml_attribute attribute = row.attribute(name, hint);
     if (!attribute) {
       Fail(std::string("has no \"") + name + "\"");
       return std::nullopt;
     }
-    return std::string(attribute.value());
+    return std::string_view(attribute.value());
   }
   std::optional<int> Int(const char* name) {
     const auto text = Text(name);
     if (!text) return std::nullopt;
     const auto value = XmlValue::ParseInt(*text);
-    if (!value) Fail(std::string("\"") + name + "\" = \"" + *text + "\" is not an integer");
+    if (!value) Fail(std::string("\"") + name + "\" = \"" + std::string(*text) + "\" is not an integer");
     return value;
   }
   void Fail(const std::string& what) const {
@@ -39,6 +41,7 @@ class RowReader {
 
  private:
   pugi::xml_node row;
+  pugi::xml_attribute hint;
   std::string_view file;
   int index;
 };
@@ -50,6 +53,20 @@ bool HasRoot(pugi::xml_node root, std::string_view file) {
 
 constexpr size_t kMaxLinkChain = 64;
 
+size_t ChildCount(pugi::xml_node parent) {
+  size_t count = 0;
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) ++count;
+  return count;
+}
+
+// True for the text std::to_string gives for some int: no sign but a single
+// '-', no leading zero, no "-0".
+bool IsPlainDecimal(std::string_view text) {
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || !XmlValue::ParseInt(text)) return false;
+  return digits.size() == 1 ? !(text.size() == 2 && digits == "0") : digits.front() != '0';
+}
+
 pugi::xpath_node_set Rows(pugi::xml_node catalog) {
   if (!catalog) return {};
   return catalog.select_nodes("row");
@@ -59,6 +76,8 @@ pugi::xpath_node_set Rows(pugi::xml_node catalog) {
 
 bool CatalogIndexes::LoadAllPartItem() {
   if (!HasRoot(partItemRoot, xmlPartItemName)) return false;
+  partRowsByOrder.clear();
+  allPartItemDic.reserve(allPartItemDic.size() + ChildCount(partItemRoot));
   int index = 0;
   for (pugi::xml_node row : partItemRoot.children()) {
     RowReader reader(row, xmlPartItemName, index++);
@@ -67,10 +86,15 @@ bool CatalogIndexes::LoadAllPartItem() {
     const auto kind = spriteNum ? reader.Int("part_kind") : std::nullopt;
     const auto order = kind ? reader.Int("part_order") : std::nullopt;
     if (!order) return false;
-    CharPartItem item(*seq, *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order));
-    if (!allPartItemDic.emplace(*seq, std::move(item)).second) {
-      reader.Fail("repeats the item code " + *seq);
+    const auto [entry, added] = allPartItemDic.try_emplace(
+        std::string(*seq), std::string(*seq), *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order));
+    if (!added) {
+      reader.Fail("repeats the item code " + std::string(*seq));
       return false;
+    }
+    // The part-order selection compares the text: only the plain decimal form of a value matches it.
+    if (std::string_view(row.name()) == "row" && IsPlainDecimal(*reader.Text("part_order"))) {
+      partRowsByOrder[*order].push_back(&entry->second);
     }
   }
   return true;
@@ -78,23 +102,24 @@ bool CatalogIndexes::LoadAllPartItem() {
 
 bool CatalogIndexes::LoadAllPositionItem() {
   if (!HasRoot(positionRoot, xmlPositionName)) return false;
+  allPartPosDic.reserve(allPartPosDic.size() + ChildCount(positionRoot));
   int index = 0;
   for (pugi::xml_node row : positionRoot.children()) {
     RowReader reader(row, xmlPositionName, index++);
-    CharPartItemPos pos;
     const auto seq = reader.Text("item_seq");
     const auto x = seq ? reader.Int("x") : std::nullopt;
     const auto y = x ? reader.Int("y") : std::nullopt;
     const auto link = y ? reader.Text("link") : std::nullopt;
     const auto itemType = link ? reader.Text("item_type") : std::nullopt;
     if (!itemType) return false;
+    CharPartItemPos pos;
     pos.itemSeq = *seq;
     pos.x = *x;
     pos.y = *y;
     pos.link = *link;
     pos.itemType = *itemType;
-    if (!allPartPosDic.emplace(*seq, std::move(pos)).second) {
-      reader.Fail("repeats the item code " + *seq);
+    if (!allPartPosDic.try_emplace(pos.itemSeq, std::move(pos)).second) {
+      reader.Fail("repeats the item code " + std::string(*seq));
       return false;
     }
   }
@@ -104,20 +129,18 @@ bool CatalogIndexes::LoadAllPositionItem() {
 bool CatalogIndexes::LoadCharPartItemByPart_Order(OrderType partOrder) {
   const int v = LayerTable::Current().OrderValue(partOrder);
   FileOrderMap<CharPartPtr> parts;
-  int index = 0;
-  for (const pugi::xpath_node& selected : SelectAllPartItemByPart_OrderList(v)) {
-    RowReader reader(selected.node(), xmlPartItemName, index++);
-    const auto seq = reader.Text("item_seq");
-    const auto spriteNum = seq ? reader.Int("sprite_num") : std::nullopt;
-    const auto kind = spriteNum ? reader.Int("part_kind") : std::nullopt;
-    const auto order = kind ? reader.Int("part_order") : std::nullopt;
-    if (!order) return false;
-    CharPartPtr part = UsePart(CharPartItem(*seq, *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order)));
-    if (!part) return false;
-    if (!parts.Add(*spriteNum, std::move(part))) {
-      reader.Fail("repeats the sprite number " + std::to_string(*spriteNum) + " of draw order " +
-                  OrderUtil::EnumToString(partOrder));
-      return false;
+  const auto rows = partRowsByOrder.find(v);
+  if (rows != partRowsByOrder.end()) {
+    int index = 0;
+    for (const CharPartItem* item : rows->second) {
+      CharPartPtr part = UsePart(*item);
+      if (!part) return false;
+      if (!parts.Add(item->spNum, std::move(part))) {
+        Log::Error(std::string(xmlPartItemName) + ": row " + std::to_string(index) + " repeats the sprite number " +
+                   std::to_string(item->spNum) + " of draw order " + OrderUtil::EnumToString(partOrder));
+        return false;
+      }
+      ++index;
     }
   }
   if (!listAllPartDic.count(v)) {
@@ -143,8 +166,8 @@ bool CatalogIndexes::LoadAllObj() {
       const auto spriteKey = seq ? reader.Text(key.c_str()) : std::nullopt;
       const auto itemType = spriteKey ? reader.Int("item_type") : std::nullopt;
       if (!itemType) return false;
-      if (!items.Add(*seq, ItemPart{*seqText, key, *spriteKey, *itemType})) {
-        reader.Fail("repeats the item number " + *seqText);
+      if (!items.Add(*seq, ItemPart{std::string(*seqText), key, std::string(*spriteKey), *itemType})) {
+        reader.Fail("repeats the item number " + std::string(*seqText));
         return false;
       }
     }
@@ -173,11 +196,11 @@ CharPartPtr CatalogIndexes::UsePartByItemSeq(std::string_view itemSeq) {
 }
 
 CharPartPtr CatalogIndexes::UsePart(const CharPartItem& charPartItem) {
-  std::vector<std::string> chain;
+  std::vector<std::string_view> chain;  // codes of the parts that link here
   return BuildPart(charPartItem, chain);
 }
 
-CharPartPtr CatalogIndexes::BuildPart(const CharPartItem& item, std::vector<std::string>& chain) {
+CharPartPtr CatalogIndexes::BuildPart(const CharPartItem& item, std::vector<std::string_view>& chain) {
   if (std::find(chain.begin(), chain.end(), item.seq) != chain.end() || chain.size() >= kMaxLinkChain) {
     Log::Error("XMLManager: the links of part " + item.seq + " form a cycle");
     return nullptr;

@@ -30,6 +30,8 @@ class CatalogIndexes : public XmlDocuments {
   // Start-up loaders; false (with an error log) stops the read phase.
   bool LoadAllPartItem();
   bool LoadAllPositionItem();
+  // Takes the "row" parts that LoadAllPartItem found with this "part_order"
+  // text, in file order (the rows the part-order selection finds).
   bool LoadCharPartItemByPart_Order(OrderType partOrder);
   bool LoadAllObj();
 
@@ -57,7 +59,12 @@ class CatalogIndexes : public XmlDocuments {
   pugi::xml_node ObjectRoot(int friendType) const;
 
  private:
-  CharPartPtr BuildPart(const CharPartItem& item, std::vector<std::string>& chain);
+  CharPartPtr BuildPart(const CharPartItem& item, std::vector<std::string_view>& chain);
+
+  // "part_order" value -> the parts of the "row" children whose text is that
+  // value in plain decimal, in file order; filled by LoadAllPartItem so that
+  // each draw order's entry needs no search of the whole file.
+  std::unordered_map<int, std::vector<const CharPartItem*>> partRowsByOrder;
 };
 
 }  // namespace meow

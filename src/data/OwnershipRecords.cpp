@@ -29,10 +29,15 @@ pugi::xpath_node_set OwnershipRecords::SelectHAVE_ITEMBySeq_name(std::string_vie
   return SelectBySeqName(userHaveRoot, "HAVE_ITEM", seqName);
 }
 
+// The records SelectHAVE_ITEMBySeq_name selects, walked without building
+// the selection: the ownership test runs for every part at start-up.
 pugi::xml_node OwnershipRecords::SelectUserHave(std::string_view seqName, std::string_view userSeq) {
+  if (!AcceptedTableName(seqName)) return {};
   const std::string attribute(seqName);
-  for (const pugi::xpath_node& record : SelectHAVE_ITEMBySeq_name(seqName)) {
-    if (userSeq == record.node().attribute(attribute.c_str()).value()) return record.node();
+  for (pugi::xml_node record : userHaveRoot.children("HAVE_ITEM")) {
+    if (seqName == record.attribute("seq_name").value() && userSeq == record.attribute(attribute.c_str()).value()) {
+      return record;
+    }
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "data/XmlDocuments.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <ctime>
 #include <stdexcept>
@@ -31,12 +33,6 @@ namespace {
 
 std::optional<std::string> ReadPackaged(std::string_view fileName) {
   return PackagedData::Read("xml/" + std::string(fileName) + ".xml");
-}
-
-// True when the working copy at `path` holds exactly the packaged bytes.
-bool SameAsPackaged(std::string_view fileName, const std::string& path) {
-  const std::optional<std::string> packaged = ReadPackaged(fileName);
-  return packaged && AtomicFile::ReadAll(path) == packaged;
 }
 
 // Loads the bytes into `doc`; why they are not a document, or empty when they are.
@@ -155,8 +151,16 @@ fs::path XmlDocuments::BackupFolder() {
   return backupFolder;
 }
 
+XmlDocuments::FileIdentity XmlDocuments::IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
+          info.st_ctim.tv_nsec};
+}
+
 void XmlDocuments::GetAllPath() {
   FlushSaves();
+  checkedCatalogs.clear();
   RemoveStaleTemporaries(DataFolder());
   RemoveStaleTemporaries(LastGoodFolder());
   for (const FileInfo& file : Files()) {
@@ -168,17 +172,38 @@ std::string XmlDocuments::GetPath(std::string_view fileName, bool isUserSaveFile
   const fs::path folder = DataFolder();
   const std::string path = (folder / (std::string(fileName) + ".xml")).string();
   std::error_code error;
-  if (!fs::is_directory(folder, error)) {
-    fs::create_directories(folder, error);
-    if (error) Log::Error("XMLManager: cannot create " + folder.string() + ": " + error.message());
-  }
   if (!fs::exists(path, error)) {
+    if (!fs::is_directory(folder, error)) {
+      fs::create_directories(folder, error);
+      if (error) Log::Error("XMLManager: cannot create " + folder.string() + ": " + error.message());
+    }
     CopyFile(fileName, path);
   } else if (!isUserSaveFile) {
     // A catalog that already holds the packaged bytes stays as it is: the same result without a write.
-    if (File(fileName).userSave || !SameAsPackaged(fileName, path)) RemoveFile(fileName, path);
+    if (File(fileName).userSave || !KeepWhenSameAsPackaged(fileName, path)) RemoveFile(fileName, path);
   }
   return path;
+}
+
+bool XmlDocuments::KeepWhenSameAsPackaged(std::string_view fileName, const std::string& path) {
+  // Taken before the read: a change after it shows as another identity.
+  const FileIdentity identity = IdentityOf(path);
+  std::optional<std::string> working = AtomicFile::ReadAll(path);
+  if (!working || working != ReadPackaged(fileName)) return false;
+  checkedCatalogs[File(fileName).name] = {std::move(*working), identity};
+  return true;
+}
+
+std::optional<std::string> XmlDocuments::ReadWorkingCopy(const FileInfo& file) {
+  const std::string& path = this->*file.path;
+  if (path.empty()) return std::nullopt;
+  const auto checked = checkedCatalogs.find(file.name);
+  if (checked != checkedCatalogs.end()) {
+    CheckedCatalog copy = std::move(checked->second);
+    checkedCatalogs.erase(checked);
+    if (copy.identity == IdentityOf(path)) return std::move(copy.bytes);
+  }
+  return AtomicFile::ReadAll(path);
 }
 
 std::optional<std::string> XmlDocuments::LoadablePackaged(std::string_view fileName) {
@@ -254,8 +279,7 @@ bool XmlDocuments::LoadXml() {
 
 bool XmlDocuments::LoadDocument(const FileInfo& file) {
   pugi::xml_document& doc = this->*file.doc;
-  const std::string& path = this->*file.path;
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : AtomicFile::ReadAll(path);
+  const std::optional<std::string> bytes = ReadWorkingCopy(file);
   const std::string problem = Problem(doc, bytes);
   if (!problem.empty()) return Recover(file, problem);
   if (file.userSave) {
@@ -404,12 +428,15 @@ pugi::xml_attribute XmlDocuments::AttributeOrAppend(pugi::xml_node node, const c
   return attribute ? attribute : node.append_attribute(name);
 }
 
+bool XmlDocuments::AcceptedTableName(std::string_view seqName) {
+  if (TableName::IsValid(seqName)) return true;
+  Log::Error("XMLManager: refused lookup of the table name \"" + std::string(seqName) + "\"");
+  return false;
+}
+
 pugi::xpath_node_set XmlDocuments::SelectBySeqName(pugi::xml_node parent, std::string_view element,
                                                    std::string_view seqName) {
-  if (!TableName::IsValid(seqName)) {
-    Log::Error("XMLManager: refused lookup of the table name \"" + std::string(seqName) + "\"");
-    return {};
-  }
+  if (!AcceptedTableName(seqName)) return {};
   if (!parent) return {};
   stringBuilder.clear();
   stringBuilder.append(element).append("[@seq_name='").append(seqName).append("']");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -154,10 +155,20 @@ class XmlDocuments {
   // XPath selection of the text key seq_name='<name>' below `parent`; only
   // known table names are accepted (an error log and an empty set otherwise).
   pugi::xpath_node_set SelectBySeqName(pugi::xml_node parent, std::string_view element, std::string_view seqName);
+  // True for a known table name; false with an error log otherwise.
+  static bool AcceptedTableName(std::string_view seqName);
 
   std::string stringBuilder;
 
  private:
+  // Which file a path names and how it was last changed (all zero when it
+  // cannot be read).
+  struct FileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  static FileIdentity IdentityOf(const std::string& path);
   struct FileInfo;
   // What a save file holds on disk and what its last good copy holds. Used
   // by the writer thread while it writes the file, by the main thread only
@@ -175,6 +186,10 @@ class XmlDocuments {
   static const std::vector<FileInfo>& Files();
   static const FileInfo& File(std::string_view name);
   std::optional<std::string> LoadablePackaged(std::string_view fileName);
+  // Keeps a catalog's working copy that holds exactly the packaged bytes;
+  // the bytes are kept for LoadXml while the file stays as it was.
+  bool KeepWhenSameAsPackaged(std::string_view fileName, const std::string& path);
+  std::optional<std::string> ReadWorkingCopy(const FileInfo& file);
   bool LoadDocument(const FileInfo& file);
   bool Recover(const FileInfo& file, std::string_view reason);
   void AddMissingChildren(const FileInfo& file);
@@ -189,6 +204,11 @@ class XmlDocuments {
   std::map<std::string_view, SavedCopies> savedCopies;  // one entry per save file from the start
   std::map<std::string_view, SaveTally> tallies;
   DocumentText dataText;  // the scene data file, its slots kept
+  struct CheckedCatalog {
+    std::string bytes;
+    FileIdentity identity;
+  };
+  std::map<std::string_view, CheckedCatalog> checkedCatalogs;
   FileWriter writer;      // last: stops (writing what is queued) before the rest goes
 };
 

@@ -1,6 +1,7 @@
 #include "data/XmlValue.h"
 
-#include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/FloatText.h"
 
@@ -29,12 +30,20 @@ bool XmlValue::IsDecimalInteger(std::string_view text) {
 }
 
 std::optional<int> XmlValue::ParseInt(std::string_view text) {
-  if (!IsDecimalInteger(text)) return std::nullopt;
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  // One pass: catalogs are read attribute by attribute at every start.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) return std::nullopt;
+  constexpr int64_t limit = int64_t{std::numeric_limits<int>::max()} + 1;
+  int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<bool> XmlValue::ParseBool(std::string_view text) {

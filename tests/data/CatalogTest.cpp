@@ -185,5 +185,31 @@ TEST_F(CatalogTest, PartWithUnknownDrawOrderIsLoadedButInNoEntry) {
   for (const auto& [group, parts] : store.listAllPartDic) EXPECT_TRUE(parts.Empty()) << group;
 }
 
+// A draw order's entry takes the "row" elements whose "part_order" text is
+// the order's value as written in plain decimal; every child is still a part.
+TEST_F(CatalogTest, ADrawOrderEntryTakesRowsWhoseOrderTextIsItsValue) {
+  test::WriteText(env->Packaged("PartItemData"),
+                  "<P><row item_seq=\"012100\" sprite_num=\"100\" part_kind=\"12\" part_order=\"12\"/>"
+                  "<row item_seq=\"012007\" sprite_num=\"7\" part_kind=\"12\" part_order=\"012\"/>"
+                  "<part item_seq=\"012012\" sprite_num=\"12\" part_kind=\"12\" part_order=\"12\"/>"
+                  "<row item_seq=\"012013\" sprite_num=\"13\" part_kind=\"12\" part_order=\"12\"/></P>");
+  test::WriteText(env->Packaged("PartItemPosition"),
+                  "<P><row item_seq=\"012100\" x=\"1\" y=\"1\" link=\"\" item_type=\"\"/>"
+                  "<row item_seq=\"012007\" x=\"1\" y=\"1\" link=\"\" item_type=\"\"/>"
+                  "<row item_seq=\"012012\" x=\"1\" y=\"1\" link=\"\" item_type=\"\"/>"
+                  "<row item_seq=\"012013\" x=\"1\" y=\"1\" link=\"012012\" item_type=\"\"/></P>");
+  StartOk();
+  EXPECT_EQ(store.allPartItemDic.size(), 4u);
+  EXPECT_EQ(store.allPartItemDic.at("012007").order, OrderType::CatHead);
+  std::vector<int> fileOrder;
+  for (const auto& entry : store.listAllPartDic.at(12)) fileOrder.push_back(entry.first);
+  EXPECT_EQ(fileOrder, (std::vector<int>{100, 13}));
+  EXPECT_EQ(store.listAllPartKeysDic.at(12), (std::vector<int>{13, 100}));
+  // A part outside the entry is still reached through a link.
+  const CharPart& linking = **store.listAllPartDic.at(12).Find(13);
+  ASSERT_TRUE(linking.linkPart);
+  EXPECT_EQ(linking.linkPart->charPartItem.spriteName, "CatHead_12");
+}
+
 }  // namespace
 }  // namespace meow

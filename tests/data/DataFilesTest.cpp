@@ -99,7 +99,8 @@ TEST_F(DataFilesTest, KeepRuleTable) {
 }
 
 // A start where nothing changed writes nothing (no catalog copy, no last
-// good copy); a changed catalog or save still costs exactly its one write.
+// good copy); a changed catalog or save still costs exactly its one write and
+// the two syncs of it (the file, then its folder).
 TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
   FirstStart();
   const std::string changedUser =
@@ -109,10 +110,11 @@ TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
     const char* edited;  // working file changed before the start, or nullptr
     std::string text;
     int writes;
+    int syncs;
   };
-  const Case cases[] = {{"nothing changed", nullptr, "", 0},
-                        {"a catalog damaged", "BGItemData", "<BGItemData/>", 1},
-                        {"a save changed", "User", changedUser, 1}};
+  const Case cases[] = {{"nothing changed", nullptr, "", 0, 0},
+                        {"a catalog damaged", "BGItemData", "<BGItemData/>", 1, 2},
+                        {"a save changed", "User", changedUser, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
     {
@@ -121,8 +123,10 @@ TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
     }
     if (c.edited) Edit(c.edited, c.text);
     int writes = 0;
-    AtomicFile::SetFaultInjector([&writes](AtomicFile::Step step) {
+    int syncs = 0;
+    AtomicFile::SetFaultInjector([&writes, &syncs](AtomicFile::Step step) {
       writes += step == AtomicFile::Step::CreateTemp ? 1 : 0;
+      syncs += step == AtomicFile::Step::SyncFile || step == AtomicFile::Step::SyncFolder ? 1 : 0;
       return false;
     });
     DataStore store;
@@ -130,6 +134,7 @@ TEST_F(DataFilesTest, AnUnchangedStartWritesNoFile) {
     AtomicFile::SetFaultInjector(nullptr);
     ASSERT_TRUE(started);
     EXPECT_EQ(writes, c.writes);
+    EXPECT_EQ(syncs, c.syncs);
     EXPECT_EQ(Working("BGItemData"), Packaged("BGItemData"));
     EXPECT_EQ(test::ReadText(env->Persistent() / "XML/LastGood/User.xml"), Working("User"));
   }

@@ -174,20 +174,24 @@ std::optional<std::string> AtomicFile::ReadAll(const fs::path& path) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
+  // Read straight into the string; a file that grew meanwhile is read to its end.
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return std::nullopt;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    filled += static_cast<size_t>(got);
+    // A short read of a regular file is its end.
+    if (filled < bytes.size()) break;
   }
   ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 
