@@ -47,6 +47,9 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
   }
   if (!w->renderer_) {
+    // The software renderer's frame reaches the window directly, not through
+    // a GL texture (which would load the whole GL driver for nothing).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!w->renderer_) {
