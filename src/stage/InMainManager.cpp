@@ -1,9 +1,11 @@
 #include "stage/InMainManager.h"
 #include "stage/StagePictureOffer.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/AtlasInfo.h"
+#include "data/StageChanges.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
 #include "data/XmlValue.h"
@@ -25,6 +27,7 @@ constexpr std::array<Vec2, 5> kRestartPoints = {Vec2{-4, -3}, Vec2{-3, -5}, Vec2
 constexpr const char* kPlaceFailedKey = "Scene.Main.PlaceFailed";
 constexpr const char* kUndoFailedKey = "Scene.UndoFailed";
 constexpr const char* kEditNotSavedKey = "Scene.Main.EditNotSaved";
+constexpr int kStageGroups = static_cast<int>(FriendType::Text) + 1;
 
 }  // namespace
 
@@ -69,7 +72,8 @@ bool InMainManager::PutStage(const std::string& snapshot) {
   XMLManager* store = XMLManager::Instance();
   if (!store) return false;
   const bool put = store->RestoreStage(snapshot);
-  DrawStageFromFile();
+  // A failed save leaves the document as the file holds it.
+  RebuildChanged(history.Current(), put ? snapshot : store->StageSnapshot());
   seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
   seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
   seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
@@ -102,6 +106,58 @@ void InMainManager::ShowFailedSaves() {
   if (queued == seenQueuedRollbacks) return;
   seenQueuedRollbacks = queued;
   Toast(Localization::Get(kEditNotSavedKey));
+}
+
+// The screen ends as a whole rebuild from the file would leave it: the same
+// objects in the same order, the same bookkeeping, nothing selected; only
+// the objects whose records changed are built again.
+void InMainManager::RebuildChanged(const std::string& before, const std::string& after) {
+  XMLManager* store = XMLManager::Instance();
+  const StageChanges changes = StageChanges::Between(before, after);
+  positionChanged = true;
+  if (!store || !changes.readable) {
+    DrawStageFromFile();
+    return;
+  }
+  Deselect();
+  std::map<StageChanges::Key, std::vector<GameObject*>> placed;
+  if (Transform* root = charTrRoot.Get()) {
+    for (size_t c = 0; c < root->ChildCount(); ++c) {
+      GameObject* object = root->GetChild(c)->GetGameObject();
+      Friend* friend_ = object->GetComponentInChildren<Friend>(true);
+      if (!friend_ || object->IsDestroying()) continue;
+      const StageChanges::Key key{friend_->groupSeq, friend_->trSeq};
+      if (changes.objects.contains(key)) GameObject::Destroy(object);
+      else placed[key].push_back(object);
+    }
+  }
+  if (changes.background) {
+    if (BG) BG->sprite = nullptr;
+    InitBG();
+  }
+  SetTrDic();
+  maxTrSeq = 0;
+  sortingTop = 0;
+  for (int g = 0; g < kStageGroups; ++g) {
+    if (g == static_cast<int>(FriendType::BG) || !store->LoadAllMAINGROUPTr(g)) continue;
+    const std::vector<CharTr> records = store->listMAIN_ObjTr;
+    for (const CharTr& record : records) {
+      const auto tr = XmlValue::ParseInt(record.trSeq);
+      if (!tr) continue;
+      maxTrSeq = std::max(maxTrSeq, *tr);
+      std::vector<GameObject*>& objects = placed[{g, *tr}];
+      GameObject* object = nullptr;
+      if (changes.objects.contains({g, *tr})) {
+        if (Friend* made = PlaceRecord(g, record)) object = made->goFriendRoot.Get();
+      } else if (!objects.empty()) {
+        object = objects.front();
+        objects.erase(objects.begin());
+        allScreenChar[g][*tr] = record;
+        sortingTop = std::max(sortingTop, record.order);
+      }
+      if (object) object->GetTransform()->SetAsLastSibling();
+    }
+  }
 }
 
 void InMainManager::Undo() {
@@ -156,25 +212,8 @@ void InMainManager::InitAllChar() {
   if (!store || !store->LoadAllMAINGROUPTr(0)) return;
   const std::vector<CharTr> records = store->listMAIN_ObjTr;
   for (const CharTr& record : records) {
-    const auto tr = XmlValue::ParseInt(record.trSeq);
-    const auto used = XmlValue::ParseInt(record.usedSeq);
-    if (tr && *tr > maxTrSeq) maxTrSeq = *tr;
-    if (!tr || !used) {
-      Log::Warning("InMainManager: stage character \"" + record.trSeq + "\" has no usable numbers; skipped");
-      continue;
-    }
-    Friend* made = Spawn(charTemplate);
-    if (!made) continue;
-    if (!LoadMainChar(*made, *used)) {
-      Log::Warning("InMainManager: stage character " + record.trSeq + " names no made character; skipped");
-      GameObject::Destroy(made->goFriendRoot.Get());
-      continue;
-    }
-    made->SetCharacterToolLine();
-    made->SetGroup(0);
-    made->SetTrInfo(record);
-    made->SaveTrDic(0, record);
-    made->SetTransform();
+    if (const auto tr = XmlValue::ParseInt(record.trSeq); tr && *tr > maxTrSeq) maxTrSeq = *tr;
+    PlaceRecord(0, record);
   }
 }
 
@@ -182,43 +221,77 @@ void InMainManager::InitAllObj(int groupSeq) {
   XMLManager* store = XMLManager::Instance();
   if (!store || !store->LoadAllMAINGROUPTr(groupSeq)) return;
   const std::vector<CharTr> records = store->listMAIN_ObjTr;
-  const auto catalog = store->listAllObjDic.find(groupSeq);
   for (const CharTr& record : records) {
-    const auto tr = XmlValue::ParseInt(record.trSeq);
-    const auto used = XmlValue::ParseInt(record.usedSeq);
-    if (tr && *tr > maxTrSeq) maxTrSeq = *tr;
-    const ItemPart* item = catalog != store->listAllObjDic.end() && used ? catalog->second.Find(*used) : nullptr;
-    if (!tr || !item) {
-      Log::Warning("InMainManager: stage object \"" + record.trSeq + "\" of group " + std::to_string(groupSeq) +
-                   " names no catalog item; skipped");
-      continue;
-    }
-    Friend* made = Spawn(objectTemplate);
-    if (!made) continue;
-    bool shown = false;
-    switch (static_cast<FriendType>(groupSeq)) {
-      case FriendType::Object1: shown = made->SetObj1Render(item->typeSeq); break;
-      case FriendType::Object2: shown = made->SetObj2Render(item->typeSeq); break;
-      case FriendType::Animal: shown = made->SetAnimalRender(item->typeSeq); break;
-      case FriendType::Bubble: shown = made->SetBubbleObjRender(item->typeSeq); break;
-      case FriendType::Text: shown = made->SetTextObjRender(item->typeSeq); break;
-      default: break;
-    }
-    if (shown && groupSeq == static_cast<int>(FriendType::Bubble)) {
-      GameObject* text = Prefab::Instantiate(textTemplate, made->GetTransform());
-      if (text) made->SetTextRender(*text, *used);
-      shown = text && LoadText(*text, *used, *tr);
-      if (!shown) Log::Warning("InMainManager: bubble " + record.trSeq + " has no text record; skipped");
-    }
-    if (!shown) {
-      GameObject::Destroy(made->goFriendRoot.Get());
-      continue;
-    }
-    made->SetGroup(groupSeq);
-    made->SetTrInfo(record);
-    made->SaveTrDic(groupSeq, record);
-    made->SetTransform();
+    if (const auto tr = XmlValue::ParseInt(record.trSeq); tr && *tr > maxTrSeq) maxTrSeq = *tr;
+    PlaceRecord(groupSeq, record);
   }
+}
+
+Friend* InMainManager::PlaceRecord(int groupSeq, const CharTr& record) {
+  return groupSeq == static_cast<int>(FriendType::Char) ? PlaceCharRecord(record)
+                                                         : PlaceObjectRecord(groupSeq, record);
+}
+
+Friend* InMainManager::PlaceCharRecord(const CharTr& record) {
+  const auto tr = XmlValue::ParseInt(record.trSeq);
+  const auto used = XmlValue::ParseInt(record.usedSeq);
+  if (!tr || !used) {
+    Log::Warning("InMainManager: stage character \"" + record.trSeq + "\" has no usable numbers; skipped");
+    return nullptr;
+  }
+  Friend* made = Spawn(charTemplate);
+  if (!made) return nullptr;
+  if (!LoadMainChar(*made, *used)) {
+    Log::Warning("InMainManager: stage character " + record.trSeq + " names no made character; skipped");
+    GameObject::Destroy(made->goFriendRoot.Get());
+    return nullptr;
+  }
+  made->SetCharacterToolLine();
+  made->SetGroup(0);
+  made->SetTrInfo(record);
+  made->SaveTrDic(0, record);
+  made->SetTransform();
+  return made;
+}
+
+Friend* InMainManager::PlaceObjectRecord(int groupSeq, const CharTr& record) {
+  XMLManager* store = XMLManager::Instance();
+  if (!store) return nullptr;
+  const auto tr = XmlValue::ParseInt(record.trSeq);
+  const auto used = XmlValue::ParseInt(record.usedSeq);
+  const auto catalog = store->listAllObjDic.find(groupSeq);
+  const ItemPart* item = catalog != store->listAllObjDic.end() && used ? catalog->second.Find(*used) : nullptr;
+  if (!tr || !item) {
+    Log::Warning("InMainManager: stage object \"" + record.trSeq + "\" of group " + std::to_string(groupSeq) +
+                 " names no catalog item; skipped");
+    return nullptr;
+  }
+  Friend* made = Spawn(objectTemplate);
+  if (!made) return nullptr;
+  bool shown = false;
+  switch (static_cast<FriendType>(groupSeq)) {
+    case FriendType::Object1: shown = made->SetObj1Render(item->typeSeq); break;
+    case FriendType::Object2: shown = made->SetObj2Render(item->typeSeq); break;
+    case FriendType::Animal: shown = made->SetAnimalRender(item->typeSeq); break;
+    case FriendType::Bubble: shown = made->SetBubbleObjRender(item->typeSeq); break;
+    case FriendType::Text: shown = made->SetTextObjRender(item->typeSeq); break;
+    default: break;
+  }
+  if (shown && groupSeq == static_cast<int>(FriendType::Bubble)) {
+    GameObject* text = Prefab::Instantiate(textTemplate, made->GetTransform());
+    if (text) made->SetTextRender(*text, *used);
+    shown = text && LoadText(*text, *used, *tr);
+    if (!shown) Log::Warning("InMainManager: bubble " + record.trSeq + " has no text record; skipped");
+  }
+  if (!shown) {
+    GameObject::Destroy(made->goFriendRoot.Get());
+    return nullptr;
+  }
+  made->SetGroup(groupSeq);
+  made->SetTrInfo(record);
+  made->SaveTrDic(groupSeq, record);
+  made->SetTransform();
+  return made;
 }
 
 void InMainManager::InitBG() {

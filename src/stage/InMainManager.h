@@ -128,6 +128,14 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // save was a queued one.
   void ShowFailedSaves();
   bool PutStage(const std::string& snapshot);
+  // Brings the screen from the stage `before` to the stage `after` (both
+  // snapshots; `after` is what the file holds now).
+  void RebuildChanged(const std::string& before, const std::string& after);
+  // The placed object of one stage record, built as opening the screen does;
+  // null, with a log, when the record names nothing placeable.
+  Friend* PlaceRecord(int groupSeq, const CharTr& record);
+  Friend* PlaceCharRecord(const CharTr& record);
+  Friend* PlaceObjectRecord(int groupSeq, const CharTr& record);
   void ShowHistoryButtons();
 
   EditHistory history;

@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StageWorld.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/core/Input.h"
 #include "engine/core/ScreenKeyboard.h"
+#include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/PixelBuffer.h"
+#include "engine/platform/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "stage/TMPObject.h"
 
@@ -108,6 +112,119 @@ TEST_F(StageUndoTest, TenEditsUndoneAndRedoneGiveEachFileByteForByte) {
     EXPECT_EQ(FileBytes(), files[n]) << "redo to after edit " << n;
   }
   EXPECT_FALSE(ButtonAt(kRedo).interactable);
+}
+
+// What a player sees of the stage and what the next edit builds on: the
+// drawn frame, the placed objects in order and the manager's bookkeeping.
+struct StageLook {
+  PixelBuffer frame;
+  std::string objects;
+};
+
+StageLook Look(StageWorld& world, SceneRenderer& renderer) {
+  world.Frames(2);
+  StageLook look;
+  InMainManager& manager = world.Manager();
+  Transform* root = manager.charTrRoot.Get();
+  for (size_t c = 0; c < root->ChildCount(); ++c) {
+    GameObject* object = root->GetChild(c)->GetGameObject();
+    if (!object->IsDestroying()) look.objects += object->Name() + " ";
+  }
+  look.objects += "| max " + std::to_string(manager.maxTrSeq) + " top " + std::to_string(manager.sortingTop) +
+                  (manager.nowFriend ? " selected" : "") + " |";
+  for (const auto& [group, records] : manager.allScreenChar) {
+    for (const auto& [tr, record] : records) {
+      look.objects += " " + std::to_string(group) + ":" + std::to_string(tr) + ":" + record.usedSeq + "@" +
+                      std::to_string(record.order);
+    }
+  }
+  // The stage camera only: the panels above it animate on their own.
+  look.frame = renderer.RenderCamera(*manager.mainCamera, 540, 960, 3).value_or(PixelBuffer());
+  EXPECT_FALSE(look.frame.Empty());
+  return look;
+}
+
+// The screen as rebuilding everything from the file gives it.
+StageLook Rebuilt(StageWorld& world, SceneRenderer& renderer) {
+  InMainManager& manager = world.Manager();
+  manager.RemoveStageObjects();
+  manager.maxTrSeq = 0;
+  manager.sortingTop = 0;
+  manager.positionChanged = true;
+  manager.Init();
+  return Look(world, renderer);
+}
+
+TEST_F(StageUndoTest, EachUndoAndRedoLeavesTheScreenAsAWholeRebuildWould) {
+  HeadlessSurface surface(540, 960);
+  SceneRenderer renderer(surface.Renderer());
+  InMainManager& manager = world.Manager();
+  auto selectAndTap = [&](int trSeq, const std::string& handle) {
+    manager.Select(*world.Placed(trSeq));
+    world.Frames(1);
+    TapHandle(trSeq, handle);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+      {"place a cat", [&] { ASSERT_NE(manager.CreateChar(0, 0), nullptr); }},
+      {"place an animal", [&] { ASSERT_NE(manager.CreateAnimal(4, 1, "Animal_1"), nullptr); }},
+      {"place a bubble", [&] { ASSERT_NE(manager.CreateBubble(5, 1, "Bubble_1"), nullptr); }},
+      {"place a sticker", [&] { ASSERT_NE(manager.CreateObjectText(6, 1, "Text_1"), nullptr); }},
+      {"place the cat again", [&] { ASSERT_NE(manager.CreateChar(0, 0), nullptr); }},
+      {"set a background",
+       [&] {
+         world.OpenTab("BG");
+         world.Press(std::string(kList) + "BG_3");
+       }},
+      {"flip the animal", [&] { selectAndTap(2, "Reverse"); }},
+      {"scale the first cat",
+       [&] {
+         manager.Select(*world.Placed(1));
+         world.Frames(1);
+         const Vec2 handle = world.HandleCentre(1, "Scale");
+         world.PointerDown(handle);
+         world.PointerMove(handle * 0.8f);
+         world.PointerUp();
+       }},
+      {"type into the bubble",
+       [&] {
+         TMPObject* text = world.Placed(3)->GetGameObject()->GetComponentInChildren<TMPObject>(true);
+         world.Tap(text->col->GetTransform()->Position().XY());
+         auto keyboard = ScreenKeyboard::Current();
+         ASSERT_NE(keyboard, nullptr);
+         keyboard->Type("그대로");
+         keyboard->Close(ScreenKeyboard::Status::Done);
+       }},
+      {"bring the first cat to the front", [&] { selectAndTap(1, "SortTop"); }},
+      {"delete the sticker", [&] { selectAndTap(4, "Clear"); }},
+      {"take the background away", [&] { world.Press(std::string(kList) + "RemoveBGButton"); }},
+      {"clear the stage",
+       [&] {
+         world.Press("Canvas/MainPanel/SafeArea/ClearButton");
+         world.AnswerYes();
+       }},
+  };
+  std::vector<std::string> files = {FileBytes()};
+  for (const auto& [name, edit] : edits) {
+    edit();
+    world.Frames(1);
+    files.push_back(FileBytes());
+    ASSERT_NE(files.back(), files[files.size() - 2]) << name << " changed the file";
+  }
+  auto compare = [&](const std::string& step, size_t file) {
+    EXPECT_EQ(FileBytes(), files[file]) << step;
+    const StageLook shown = Look(world, renderer);
+    const StageLook whole = Rebuilt(world, renderer);
+    EXPECT_EQ(shown.objects, whole.objects) << step;
+    EXPECT_TRUE(shown.frame.pixels == whole.frame.pixels) << step << ": the drawn stage differs from a rebuild";
+  };
+  for (size_t n = edits.size(); n > 0; --n) {
+    Shortcut(Input::Shortcut::Undo);
+    compare("undo of " + edits[n - 1].first, n - 1);
+  }
+  for (size_t n = 1; n <= edits.size(); ++n) {
+    Shortcut(Input::Shortcut::Redo);
+    compare("redo of " + edits[n - 1].first, n);
+  }
 }
 
 TEST_F(StageUndoTest, TheScreenIsRebuiltFromTheFileAndANewEditDropsTheRedoSteps) {
