@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "StageWorld.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/ScreenKeyboard.h"
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PixelBuffer.h"
 #include "engine/platform/SceneRenderer.h"
 #include "engine/ui/Button.h"
+#include "stage/MainTutorialCanvas.h"
 #include "stage/TMPObject.h"
 
 namespace meow::test {
@@ -278,6 +282,37 @@ TEST_F(StageUndoTest, ASnapshotThatDoesNotFitIsRefusedAndChangesNothing) {
     EXPECT_EQ(store.StageSnapshot(), good) << bad;
   }
   EXPECT_EQ(FileBytes(), before);
+}
+
+}  // namespace
+}  // namespace meow::test
+
+namespace meow::test {
+namespace {
+
+// The tutorial demonstrates on the real screen (the slot and capture panels
+// open and close); none of it is the player's edit.
+TEST(StageUndoVisitTest, TheGuidedTutorialOfTheFirstVisitLeavesNothingToUndo) {
+  StageWorld world;
+  if (!world.Ready()) GTEST_SKIP() << "the packaged assets are not built";
+  world.MakeCharacters(1);
+  Preferences::SetInt(MainTutorialCanvas::kFinishedKey, 0);
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("MainScene"));
+  world.Frames(40);
+  auto* tutorial = GameObject::FindObjectOfType<MainTutorialCanvas>();
+  ASSERT_NE(tutorial, nullptr);
+  const std::string before = world.Store().StageSnapshot();
+  std::set<CanvasState> shown;
+  for (int step = 0; step < 8 && !MainTutorialCanvas::Finished(); ++step) {
+    tutorial->PopupWithFunc();
+    world.Frames(40);
+    shown.insert(world.Manager().canvasState);
+  }
+  EXPECT_TRUE(MainTutorialCanvas::Finished());
+  EXPECT_TRUE(shown.contains(CanvasState::slCanvas) && shown.contains(CanvasState::captureCanvas))
+      << "the demonstration opens the slot and capture panels";
+  EXPECT_EQ(world.Store().StageSnapshot(), before);
+  EXPECT_FALSE(world.Manager().History().CanUndo());
 }
 
 }  // namespace
