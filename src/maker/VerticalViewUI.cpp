@@ -18,14 +18,19 @@
 #include "maker/ObjectListReceiver.h"
 
 namespace meow {
-namespace {
 
-bool Owns(const ItemPart& item) {
-  XMLManager* store = XMLManager::Instance();
-  return store && store->CheckIsHave(item.seqName, item.typeSeq);
+bool VerticalViewUI::IsUnlocked(const ItemPart& item) {
+  switch (static_cast<ItemType>(item.itemType)) {
+    case ItemType::adItem:
+    case ItemType::storeItem:
+    case ItemType::spItem:
+    case ItemType::wheelItem: {
+      XMLManager* store = XMLManager::Instance();
+      return store && store->CheckIsHave(item.seqName, item.typeSeq);
+    }
+    default: return true;
+  }
 }
-
-}  // namespace
 
 ObjectListReceiver* VerticalViewUI::Receiver() { return GameObject::FindObjectOfType<ObjectListReceiver>(); }
 
@@ -96,10 +101,10 @@ void VerticalViewUI::CreateAllObjButton(int nowObjMenu) {
   auto add = [&](const ItemPart& item, bool isLock) {
     CreateAllTypeButton(kind, item, isLock, static_cast<ItemType>(item.itemType));
   };
-  for (const ItemPart& item : itemPartType2Q) Owns(item) ? add(item, false) : specialQ.push_back(item);
+  for (const ItemPart& item : itemPartType2Q) IsUnlocked(item) ? add(item, false) : specialQ.push_back(item);
   for (const ItemPart& item : nomalQ) add(item, false);
-  for (const ItemPart& item : itemPartType1Q) Owns(item) ? add(item, false) : adQ.push_back(item);
-  for (const ItemPart& item : itemPartType3Q) Owns(item) ? add(item, false) : storeQ.push_back(item);
+  for (const ItemPart& item : itemPartType1Q) IsUnlocked(item) ? add(item, false) : adQ.push_back(item);
+  for (const ItemPart& item : itemPartType3Q) IsUnlocked(item) ? add(item, false) : storeQ.push_back(item);
   for (const ItemPart& item : adQ) add(item, true);
   for (const ItemPart& item : storeQ) add(item, true);
   for (const ItemPart& item : specialQ) add(item, true);

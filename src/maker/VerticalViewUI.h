@@ -34,6 +34,10 @@ class VerticalViewUI : public Behaviour {
   int charBoxCount = 0;
   std::deque<ItemPart> itemPartType1Q, itemPartType2Q, itemPartType3Q, nomalQ, adQ, storeQ, specialQ;
 
+  // Whether the list offers the item unlocked: free and three-advert items
+  // always (once their kind's tab is open), any other kind when owned.
+  static bool IsUnlocked(const ItemPart& item);
+
   void ClearViewContents();
   void CreateAllObjButton(int nowObjMenu);
   ItemTypeButtonUI* CreateAllTypeButton(FriendType friendType, const ItemPart& itemPart, bool isLock,

@@ -81,6 +81,12 @@ void Friend::SetTransform() {
   SetTools();
 }
 
+void Friend::PlaceAt(const CharTr& charTr) {
+  if (!SetTrInfo(charTr)) return;
+  if (goRender) goRender->GetTransform()->SetLocalRotation(Quaternion());
+  SetTransform();
+}
+
 bool Friend::SetMainCharTr(const CharTr& charTr) {
   if (!SetTrInfo(charTr)) return false;
   SaveTrDic(groupSeq, charTr);
@@ -164,6 +170,18 @@ Tools* Friend::SetTools() {
 void Friend::ShowTools(bool shown) {
   if (goTools) goTools->SetActive(shown);
 }
+
+void Friend::ShowNotOwned(bool notOwned) {
+  GameObject* mark = notOwnedMark.Get();
+  if (!mark) return;
+  mark->SetActive(notOwned);
+  if (!notOwned) return;
+  const auto* picture = mark->GetComponent<SpriteRenderer>();
+  const float half = picture && picture->sprite ? picture->LocalRect().height * 0.5f : 0;
+  mark->GetTransform()->SetLocalPosition({0, objectRenderSizeY * kPixelsToUnits * 0.5f - half, 0});
+}
+
+bool Friend::ShowsNotOwned() const { return notOwnedMark && notOwnedMark->ActiveSelf(); }
 
 bool Friend::SetTrValueXml(std::string_view att, const std::string& value) {
   XMLManager* store = XMLManager::Instance();

@@ -33,6 +33,8 @@ class Friend : public Behaviour {
   std::string toolsTemplate = "ToolFrame";
   Ref<CharSimpleObjectPool> charSimpleObjectPool;
   Ref<CharPartSetting> charPartSetting;
+  // The lock mark shown while the player does not own what this object shows.
+  Ref<GameObject> notOwnedMark;
 
   int groupSeq = 0;
   FriendType friendType = FriendType::Char;
@@ -53,6 +55,9 @@ class Friend : public Behaviour {
   void SetGroup(int setGroupSeq);
   void SaveTrDic(int groupSeq_, const CharTr& tmpTr);
   void SetTransform();
+  // Puts a placed object where its changed record says (position, scale,
+  // draw order, flip), as building it from the record would.
+  void PlaceAt(const CharTr& charTr);
   // Places a new object and writes its record; false when the record could
   // not be stored (the caller removes the object again).
   bool SetMainCharTr(const CharTr& charTr);
@@ -72,6 +77,9 @@ class Friend : public Behaviour {
   Tools* SetTools();
   // Shows or hides this object's tool frame.
   void ShowTools(bool shown);
+  // Shows the lock mark at the top of the object's box, or hides it.
+  void ShowNotOwned(bool notOwned);
+  bool ShowsNotOwned() const;
 
   // Edits of this object's record. Their saves are queued: a failure comes
   // back later as a rollback, which the main screen shows (InMainManager).

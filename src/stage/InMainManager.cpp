@@ -17,6 +17,7 @@
 #include "engine/layout/Prefab.h"
 #include "engine/world/Physics2D.h"
 #include "stage/MainCanvas.h"
+#include "stage/StageOwnership.h"
 #include "stage/TMPObject.h"
 
 namespace meow {
@@ -121,23 +122,21 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
   }
   Deselect();
   std::map<StageChanges::Key, std::vector<GameObject*>> placed;
-  if (Transform* root = charTrRoot.Get()) {
-    for (size_t c = 0; c < root->ChildCount(); ++c) {
-      GameObject* object = root->GetChild(c)->GetGameObject();
-      Friend* friend_ = object->GetComponentInChildren<Friend>(true);
-      if (!friend_ || object->IsDestroying()) continue;
-      const StageChanges::Key key{friend_->groupSeq, friend_->trSeq};
-      if (changes.objects.contains(key)) GameObject::Destroy(object);
-      else placed[key].push_back(object);
-    }
+  for (GameObject* object : PlacedRoots()) {
+    const Friend* friend_ = object->GetComponentInChildren<Friend>(true);
+    const StageChanges::Key key{friend_->groupSeq, friend_->trSeq};
+    if (changes.objects.contains(key)) GameObject::Destroy(object);
+    else placed[key].push_back(object);
   }
   if (changes.background) {
     if (BG) BG->sprite = nullptr;
+    if (bgNotOwnedMark) bgNotOwnedMark->SetActive(false);
     InitBG();
   }
   SetTrDic();
   maxTrSeq = 0;
   sortingTop = 0;
+  std::vector<GameObject*> order;
   for (int g = 0; g < kStageGroups; ++g) {
     if (g == static_cast<int>(FriendType::BG) || !store->LoadAllMAINGROUPTr(g)) continue;
     const std::vector<CharTr> records = store->listMAIN_ObjTr;
@@ -154,9 +153,14 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
         objects.erase(objects.begin());
         allScreenChar[g][*tr] = record;
         sortingTop = std::max(sortingTop, record.order);
+        if (changes.moved.contains({g, *tr})) object->GetComponentInChildren<Friend>(true)->PlaceAt(record);
       }
-      if (object) object->GetTransform()->SetAsLastSibling();
+      if (object) order.push_back(object);
     }
+  }
+  // Objects built again went to the end: the file's order is put back.
+  if (order != PlacedRoots()) {
+    for (GameObject* object : order) object->GetTransform()->SetAsLastSibling();
   }
 }
 
@@ -251,6 +255,7 @@ Friend* InMainManager::PlaceCharRecord(const CharTr& record) {
   made->SetTrInfo(record);
   made->SaveTrDic(0, record);
   made->SetTransform();
+  ShowOwnership(*made);
   return made;
 }
 
@@ -291,6 +296,7 @@ Friend* InMainManager::PlaceObjectRecord(int groupSeq, const CharTr& record) {
   made->SetTrInfo(record);
   made->SaveTrDic(groupSeq, record);
   made->SetTransform();
+  ShowOwnership(*made);
   return made;
 }
 
@@ -353,6 +359,7 @@ Friend* InMainManager::CreateChar(int groupSeq, int wearSeq) {
   made->SetCharacterToolLine();
   made->SetGroup(groupSeq);
   if (!made->SetMainCharTr(AutoTransform(wearSeq))) return GiveUp(*made);
+  ShowOwnership(*made);
   positionChanged = false;
   Select(*made);
   return made;
@@ -378,6 +385,7 @@ Friend* InMainManager::CreatePicture(int groupSeq, int usedSeq, const std::strin
   }
   made->SetGroup(groupSeq);
   if (!made->SetMainCharTr(AutoTransform(usedSeq))) return GiveUp(*made);
+  ShowOwnership(*made);
   positionChanged = false;
   Select(*made);
   return made;
@@ -433,6 +441,7 @@ CharTr InMainManager::AutoTransform(int useqSeq) {
 
 void InMainManager::SetBG(int bgSeq) {
   if (BG) BG->sprite = AtlasInfo::GetAtlasNotNumbering(AtlasInfo::AllBGAtlas, std::to_string(bgSeq));
+  if (bgNotOwnedMark) bgNotOwnedMark->SetActive(!StageOwnership::OwnsItem(static_cast<int>(FriendType::BG), bgSeq));
   XMLManager* store = XMLManager::Instance();
   if (!store) return;
   pugi::xml_node record = store->SelectOneMAINGTOUPTrByTrSeq(1, 0);
@@ -447,6 +456,7 @@ void InMainManager::SetBG(int bgSeq) {
 
 void InMainManager::UnSetBG() {
   if (BG) BG->sprite = nullptr;
+  if (bgNotOwnedMark) bgNotOwnedMark->SetActive(false);
   if (XMLManager* store = XMLManager::Instance()) store->RemoveOneMAINGROUPTrByTrSeq(1, 0);
 }
 
@@ -463,6 +473,7 @@ void InMainManager::RemoveStageObjects() {
   }
   nowFriend = nullptr;
   if (BG) BG->sprite = nullptr;
+  if (bgNotOwnedMark) bgNotOwnedMark->SetActive(false);
 }
 
 void InMainManager::ClearAll() {
@@ -491,6 +502,38 @@ void InMainManager::ClearOne(int wearSeq) {
 
 void InMainManager::MainSceneRefresh() {
   if (mainCanvas) mainCanvas->Refresh();
+  ShowOwnership();
+}
+
+std::vector<GameObject*> InMainManager::PlacedRoots() const {
+  std::vector<GameObject*> roots;
+  Transform* root = charTrRoot.Get();
+  if (!root) return roots;
+  for (size_t c = 0; c < root->ChildCount(); ++c) {
+    GameObject* object = root->GetChild(c)->GetGameObject();
+    if (!object->IsDestroying() && object->GetComponentInChildren<Friend>(true)) roots.push_back(object);
+  }
+  return roots;
+}
+
+void InMainManager::ShowOwnership(Friend& placed) { placed.ShowNotOwned(!StageOwnership::OwnsPlaced(placed)); }
+
+void InMainManager::ShowOwnership() {
+  for (GameObject* object : PlacedRoots()) ShowOwnership(*object->GetComponentInChildren<Friend>(true));
+  XMLManager* store = XMLManager::Instance();
+  pugi::xml_node record = store ? store->SelectOneMAINGTOUPTrByTrSeq(1, 0) : pugi::xml_node();
+  const auto used = XmlValue::ParseInt(record.attribute("used_seq").value());
+  if (bgNotOwnedMark) {
+    bgNotOwnedMark->SetActive(used && !StageOwnership::OwnsItem(static_cast<int>(FriendType::BG), *used));
+  }
+}
+
+int InMainManager::NotOwnedCount() const {
+  int count = bgNotOwnedMark && bgNotOwnedMark->ActiveSelf() ? 1 : 0;
+  for (GameObject* object : PlacedRoots()) {
+    if (object->GetComponentInChildren<Friend>(true)->ShowsNotOwned()) ++count;
+  }
+  return count;
 }
 
 void InMainManager::Select(Friend& placed) {

@@ -41,6 +41,8 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   std::string objectTemplate = "ObjectFriend";
   std::string textTemplate = "BubbleText";
   Ref<SpriteRenderer> BG;
+  // The lock mark shown while the player does not own the background.
+  Ref<GameObject> bgNotOwnedMark;
   Ref<Camera> mainCamera;
   Ref<MainCanvas> mainCanvas;
   Ref<AlertView> alertView;
@@ -87,6 +89,11 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   void RemoveStageObjects();
   void ClearOne(int wearSeq);
   void MainSceneRefresh() override;
+  // Marks what the stage shows that the player does not own (yet), and
+  // takes the mark off what they own now.
+  void ShowOwnership();
+  // How many placed objects (and the background) carry the mark.
+  int NotOwnedCount() const;
 
   // Each stage edit of this visit is a step: undo and redo put the stage the
   // file held before (after) it back into the file and rebuild the screen.
@@ -118,6 +125,9 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Gives up a new object whose record could not be stored, and says so.
   Friend* GiveUp(Friend& friend_);
   void Toast(const std::string& text);
+  void ShowOwnership(Friend& placed);
+  // The stage roots of the placed objects not being destroyed, in order.
+  std::vector<GameObject*> PlacedRoots() const;
   // Takes what the file holds now as a step when the scene data was saved
   // since the last look.
   void NoteStageEdits();

@@ -35,7 +35,8 @@ void RegisterPlacedObjects() {
       .Field("goRender", fields::Ref(&Friend::goRender))
       .Field("toolsTemplate", fields::String(&Friend::toolsTemplate))
       .Field("charSimpleObjectPool", fields::Ref(&Friend::charSimpleObjectPool))
-      .Field("charPartSetting", fields::Ref(&Friend::charPartSetting));
+      .Field("charPartSetting", fields::Ref(&Friend::charPartSetting))
+      .Field("notOwnedMark", fields::Ref(&Friend::notOwnedMark));
   ComponentType<Drag>("Drag").Field("holdToEdit", fields::Bool(&Drag::holdToEdit));
   ComponentType<TMPObject>("TMPObject")
       .Field("korean", fields::String(&TMPObject::korean))
@@ -62,6 +63,7 @@ void RegisterMainScreen() {
       .Field("objectTemplate", fields::String(&I::objectTemplate))
       .Field("textTemplate", fields::String(&I::textTemplate))
       .Field("BG", fields::Ref(&I::BG))
+      .Field("bgNotOwnedMark", fields::Ref(&I::bgNotOwnedMark))
       .Field("mainCamera", fields::Ref(&I::mainCamera))
       .Field("mainCanvas", fields::Ref(&I::mainCanvas))
       .Field("alertView", fields::Ref(&I::alertView))

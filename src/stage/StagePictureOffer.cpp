@@ -9,6 +9,7 @@
 #include "data/StagePicture.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
@@ -41,6 +42,11 @@ void Load(InMainManager& manager, const pugi::xml_document& stage) {
   const bool loaded = store->LoadPictureStage(stage.child("MAIN"));
   if (manager.mainCanvas) manager.mainCanvas->SetBottomToolBar(manager.mainCanvas->nowObjMenu);
   manager.Init();
+  const int notOwned = manager.NotOwnedCount();
+  if (loaded && notOwned > 0 && manager.alertView) {
+    manager.alertView->Alert(CompositeFormat(Localization::Get(StringInfo::PictureNotOwned), {notOwned}));
+    return;
+  }
   Notice(manager, loaded ? StringInfo::SLLoadAl : StringInfo::PictureLoadFailed);
 }
 

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "StageWorld.h"
+#include "data/ItemGetRoot.h"
 #include "data/StagePicture.h"
 #include "data/StringInfo.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Localization.h"
 #include "engine/core/Input.h"
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/SceneRenderer.h"
+#include "game/InGameManager.h"
 #include "services/ScriptedGallery.h"
 #include "stage/CaptureCanvas.h"
 #include "support/TempDir.h"
@@ -75,6 +78,38 @@ TEST_F(StagePictureOfferTest, CaptureClearOpenBringsTheStageBackAsTheFileWas) {
   world.Frames(2);
   EXPECT_EQ(File(), before);
   EXPECT_NE(world.Placed(1), nullptr) << "the stage is rebuilt from the file";
+  EXPECT_EQ(world.Manager().alertView->thisText->text, Localization::Get(StringInfo::SLLoadAl))
+      << "everything in it is the player's";
+}
+
+// A load is one edit of the stage: one undo brings back the stage before
+// it, one redo the picture's. Characters it added stay on the shelf.
+TEST_F(StagePictureOfferTest, ALoadIsOneUndoStep) {
+  const std::string picture = CaptureFile();
+  ASSERT_TRUE(world.Store().RemoveOneMAIN_GROUP_WEAR(0, 0));
+  world.Manager().ClearAll();
+  ASSERT_NE(world.Manager().CreateAnimal(4, 1, "Animal_1"), nullptr);
+  world.Frames(2);
+  const std::string before = world.Store().StageSnapshot();
+  Open(picture);
+  world.AnswerYes();
+  world.Frames(2);
+  world.Manager().alertView->OnDismissButtonClick();
+  world.Frames(30);
+  ASSERT_NE(world.Placed(1), nullptr);
+  ASSERT_TRUE(world.Store().IsOneMAINWEARByWearSeq(0)) << "the pictured cat joins the made ones";
+  const std::string loaded = world.Store().StageSnapshot();
+
+  world.Press("Canvas/MainPanel/SafeArea/UndoButton");
+  EXPECT_EQ(world.Store().StageSnapshot(), before);
+  EXPECT_EQ(world.Placed(1), nullptr);
+  EXPECT_NE(world.Placed(2), nullptr) << "the animal placed before the load is back";
+  EXPECT_TRUE(world.Store().IsOneMAINWEARByWearSeq(0));
+
+  world.Press("Canvas/MainPanel/SafeArea/RedoButton");
+  EXPECT_EQ(world.Store().StageSnapshot(), loaded);
+  EXPECT_NE(world.Placed(1), nullptr);
+  EXPECT_EQ(world.Placed(2), nullptr);
 }
 
 TEST_F(StagePictureOfferTest, OtherPicturesSayWhyAndChangeNothing) {
@@ -104,6 +139,50 @@ TEST_F(StagePictureOfferTest, OtherPicturesSayWhyAndChangeNothing) {
   }
   EXPECT_EQ(Open((dir.Path() / "missing.png").string()), Localization::Get(StringInfo::PictureUnreadable));
   EXPECT_EQ(File(), before);
+}
+
+TEST_F(StagePictureOfferTest, WhatThePlayerDoesNotOwnIsPlacedAllTheSameAndMarkedUntilUnlocked) {
+  InMainManager& manager = world.Manager();
+  world.MakeCharacter({"018012"});  // character 1 wears an advert part nobody watched for
+  ASSERT_NE(manager.CreateChar(0, 1), nullptr);
+  ASSERT_NE(manager.CreateAnimal(4, 1, "Animal_1"), nullptr);
+  ASSERT_NE(manager.CreateAnimal(4, 3, "Animal_3"), nullptr);
+  ASSERT_NE(manager.CreateAnimal(4, 5, "Animal_5"), nullptr);
+  ASSERT_NE(manager.CreateObjectText(6, 1, "Text_1"), nullptr);
+  manager.SetBG(4);
+  world.Frames(2);
+  const std::string picture = CaptureFile();
+  manager.ClearAll();
+  world.Frames(2);
+  Open(picture);
+  world.AnswerYes();
+  world.Frames(2);
+  EXPECT_EQ(world.Manager().alertView->thisText->text,
+            CompositeFormat(Localization::Get(StringInfo::PictureNotOwned), {4}));
+  const struct {
+    int trSeq;
+    const char* what;
+    bool marked;
+  } placed[] = {
+      {1, "a character of the default parts", false},
+      {2, "a character wearing an advert part", true},
+      {3, "a free animal", false},
+      {4, "an advert animal", true},
+      {5, "a three-advert animal, free on the stage", false},
+      {6, "a free sticker behind a tab that must be bought", true},
+  };
+  for (const auto& p : placed) {
+    ASSERT_NE(world.Placed(p.trSeq), nullptr) << p.what << " is placed all the same";
+    EXPECT_EQ(world.Placed(p.trSeq)->ShowsNotOwned(), p.marked) << p.what;
+  }
+  EXPECT_TRUE(world.Find("Stage/BackgroundNotOwnedMark")->ActiveSelf()) << "an advert background";
+
+  // Unlocked later: the mark goes at once, the others stay.
+  ASSERT_TRUE(InGameManager::Instance->AddItem("animal_seq", "Animal_3", ItemGetRoot::AD));
+  InGameManager::Instance->RefreshGetItem();
+  EXPECT_FALSE(world.Placed(4)->ShowsNotOwned());
+  EXPECT_TRUE(world.Placed(2)->ShowsNotOwned());
+  EXPECT_EQ(world.Manager().NotOwnedCount(), 3);
 }
 
 }  // namespace
