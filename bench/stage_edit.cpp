@@ -113,6 +113,10 @@ BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
 void BM_DragRelease(benchmark::State& state) {
   FullStage stage(99, "stage-release");
   if (!stage.Ready(state)) return;
+  // As after a start: the files read again and the screen opened on them.
+  stage.Store().LoadXml();
+  SceneManager::LoadSceneImmediate("MainScene");
+  for (int i = 0; i < 120; ++i) stage.Frame();
   Friend* placed = stage.Placed(7);
   Vec2 pointer = ScreenPointOf(*placed);
   if (!WorldPointer::HitAt(pointer)) {
@@ -138,7 +142,6 @@ void BM_DragRelease(benchmark::State& state) {
     stage.Frame();
     const double release = Since(start);
     state.SetIterationTime(release);
-    // The first release after the screen opens also prints the slots once.
     if (first == 0) {
       first = release;
     } else {

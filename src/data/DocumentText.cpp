@@ -56,18 +56,21 @@ void DocumentText::PrintKeeping(pugi::xml_document& doc, pugi::xml_node kept, st
     doc.save(writer, kIndent, kFormat, pugi::encoding_utf8);
     return;
   }
-  if (!known) {
-    StringWriter writer(keptText);
-    const unsigned depth = Depth(kept) + 1;
-    for (pugi::xml_node child : kept.children()) child.print(writer, kIndent, kFormat, pugi::encoding_utf8, depth);
-    known = true;
-  }
+  Keep(kept);
   if (!Assemble(doc, kept, out)) {
     Forget();
     out.clear();
     StringWriter writer(out);
     doc.save(writer, kIndent, kFormat, pugi::encoding_utf8);
   }
+}
+
+void DocumentText::Keep(pugi::xml_node kept) {
+  if (known || !Separable(kept)) return;
+  StringWriter writer(keptText);
+  const unsigned depth = Depth(kept) + 1;
+  for (pugi::xml_node child : kept.children()) child.print(writer, kIndent, kFormat, pugi::encoding_utf8, depth);
+  known = true;
 }
 
 // Prints the document with the kept children moved aside (node moves, no

@@ -16,8 +16,10 @@ class DocumentText {
   void Print(pugi::xml_document& doc, pugi::xml_node kept, std::string& out);
   // The same text, with the kept text of the children of `kept` in place of
   // printing them. The caller vouches that they did not change since the
-  // last Print; with nothing kept this is Print.
+  // last Print (or Keep); with nothing kept this is Print.
   void PrintKeeping(pugi::xml_document& doc, pugi::xml_node kept, std::string& out);
+  // Prints and keeps the text of the children of `kept` unless it is kept.
+  void Keep(pugi::xml_node kept);
   // Drops the kept text (the document was loaded again).
   void Forget();
 

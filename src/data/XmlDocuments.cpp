@@ -456,6 +456,8 @@ bool XmlDocuments::SaveUserHave() { return SaveDocument(File(xmlUserHaveName), S
 
 void XmlDocuments::FlushSaves() { writer.Flush(); }
 
+void XmlDocuments::PrepareQueuedSaves() { dataText.Keep(nodeALL_SLOT); }
+
 void XmlDocuments::ApplyFailedSaves() {
   for (const FileInfo& file : Files()) {
     if (file.userSave && writer.Failed(std::string(file.name))) RollBack(file, SaveMode::Queued);

@@ -141,6 +141,9 @@ class XmlDocuments {
 
   // Waits until every queued save is in its file.
   void FlushSaves();
+  // Prints ahead the part of the scene data file that queued saves reuse
+  // (the slots), so that the first queued edit costs no more than the next.
+  void PrepareQueuedSaves();
   // Puts back to what its file holds every document whose queued save
   // failed (main thread, once a frame).
   void ApplyFailedSaves();

@@ -52,6 +52,7 @@ void InMainManager::Start() {
   Init();
   if (XMLManager* store = XMLManager::Instance()) {
     history.Reset(store->StageSnapshot());
+    store->PrepareQueuedSaves();
     seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
     seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
     seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);

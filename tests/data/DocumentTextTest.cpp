@@ -80,6 +80,12 @@ TEST(DocumentText, TheKeptTextIsReusedUntilForgotten) {
   text.PrintKeeping(doc, kept, out);
   EXPECT_EQ(out, Saved(doc));
   EXPECT_NE(out.find("\"new\""), std::string::npos);
+  // Kept ahead, then reused.
+  text.Forget();
+  text.Keep(kept);
+  kept.child("SLOT").attribute("n").set_value("newer");
+  text.PrintKeeping(doc, kept, out);
+  EXPECT_NE(out.find("\"new\""), std::string::npos);
 }
 
 }  // namespace
