@@ -10,7 +10,7 @@ pixels outward, and looks them up by the same paths as before.
 import os
 from xml.sax.saxutils import quoteattr
 
-PAGE_W = 2048  # as the game's run-time pages
+PAGE_W = 4096  # as the game's run-time pages
 PAGE_H = 4096
 PAD = 2
 UNPACKED = {"Background"}  # full-screen pictures, one per texture

@@ -3,22 +3,23 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Texture.h"
 
 struct _TTF_Font;
 
 namespace meow {
 
-// A glyph's picture on a glyph page: `rect` in page pixels, placed `left`,
-// `top` pixels from the top-left corner of the glyph drawn alone.
+// A glyph's picture on a page: `rect` in page pixels, placed `left`, `top`
+// pixels from the top-left corner of the glyph drawn alone.
 struct GlyphImage {
   std::shared_ptr<Texture> page;  // none: the glyph draws nothing (a space)
   Rect rect;
   int left = 0;
   int top = 0;
+  std::shared_ptr<Sprite> place;  // holds the glyph's place on the page
 };
 
 // A piece of a glyph page placed in a label's rectangle: `local` in
@@ -29,22 +30,22 @@ struct GlyphQuad {
   Rect uv;
 };
 
-// Shared pages of rasterised glyphs, white with the coverage in alpha, kept
-// between frames: a glyph of a font at a size is rasterised once, the first
-// time it is asked for, and packed in rows with a clear gap around it. The
-// first page also holds a block of opaque white (Solid) for flat colours. When
-// every page is full they are all let go and filled again; Generation()
-// then changes, and what was taken from the old pages must be asked again.
+// Rasterised glyphs, white with the coverage in alpha, kept between frames
+// on the shared sprite pages (Resources::AddToSpritePage), so labels draw
+// in the same calls as the stage's pictures: a glyph of a font at a size is
+// rasterised once, the first time it is asked for. A block of opaque white
+// (Solid) there serves flat colours. Past `maxGlyphs` every glyph is let go
+// and they are made again as asked; Generation() then changes, and what was
+// taken before must be asked again.
 class GlyphAtlas {
  public:
-  explicit GlyphAtlas(int pageSize = 1024, int maxPages = 6);
+  explicit GlyphAtlas(size_t maxGlyphs = 6000) : maxGlyphs_(maxGlyphs) {}
 
   // The glyph of `codePoint` as SDL_ttf draws it alone with `font`.
   const GlyphImage& Find(_TTF_Font* font, char32_t codePoint);
-  // A page and the rectangle of opaque white on it.
+  // A page and a rectangle of opaque white on it.
   const GlyphImage& Solid();
   uint64_t Generation() const { return generation_; }
-  int PageCount() const { return static_cast<int>(pages_.size()); }
 
  private:
   struct Key {
@@ -57,29 +58,12 @@ class GlyphAtlas {
       return std::hash<const void*>()(k.font) ^ (std::hash<char32_t>()(k.codePoint) * 0x9E3779B97F4A7C15ull);
     }
   };
-  struct Row {
-    int y;
-    int height;
-    int x;
-  };
-  struct Page {
-    std::shared_ptr<Texture> texture;
-    std::vector<Row> rows;
-    int nextY = 0;
-  };
 
-  GlyphImage Rasterise(_TTF_Font* font, char32_t codePoint);
-  // Room for a w x h picture: its page and place, opening a page (or
-  // starting over) when needed; false when it can never fit.
-  bool Reserve(int w, int h, size_t& page, int& x, int& y);
-  bool ReserveOn(Page& page, int w, int h, int& x, int& y);
-  void OpenPage();
+  static GlyphImage Rasterise(_TTF_Font* font, char32_t codePoint);
   void Reset();
 
-  int pageSize_;
-  int maxPages_;
+  size_t maxGlyphs_;
   uint64_t generation_ = 1;
-  std::vector<Page> pages_;
   GlyphImage solid_;
   std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;
 };

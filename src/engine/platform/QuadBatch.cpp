@@ -154,7 +154,16 @@ void QuadBatch::SetClip(const SDL_Rect* clip) {
   clip_ = clip ? *clip : SDL_Rect{};
 }
 
+void QuadBatch::SetBackground(Color colour) {
+  hasBackground_ = true;
+  background_ = SDL_Color{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255};
+}
+
 void QuadBatch::Flush() {
+  if (hasBackground_) {
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(renderer_);
+  }
   bool clipped = false;
   for (const Run& run : runs_) {
     vertices_.clear();
@@ -178,12 +187,18 @@ void QuadBatch::Flush() {
 void QuadBatch::Discard() {
   quads_.clear();
   runs_.clear();
+  hasBackground_ = false;
   SetClip(nullptr);
 }
 
 bool QuadBatch::SameAs(const QuadBatch& other) const {
   // Runs follow from the quads added, so the same quads in the same runs draw the same.
-  if (quads_.size() != other.quads_.size() || runs_.size() != other.runs_.size()) return false;
+  if (quads_.size() != other.quads_.size() || runs_.size() != other.runs_.size() ||
+      hasBackground_ != other.hasBackground_ ||
+      (hasBackground_ && (background_.r != other.background_.r || background_.g != other.background_.g ||
+                          background_.b != other.background_.b))) {
+    return false;
+  }
   for (size_t i = 0; i < runs_.size(); ++i) {
     const Run& a = runs_[i];
     const Run& b = other.runs_[i];
@@ -204,6 +219,8 @@ bool QuadBatch::SameAs(const QuadBatch& other) const {
 void QuadBatch::CopyTo(QuadBatch& other) const {
   other.quads_.assign(quads_.begin(), quads_.end());
   other.runs_.assign(runs_.begin(), runs_.end());
+  other.hasBackground_ = hasBackground_;
+  other.background_ = background_;
 }
 
 }  // namespace meow

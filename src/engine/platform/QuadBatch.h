@@ -35,6 +35,10 @@ class QuadBatch {
            uint64_t textureKey = 0);
   // Quads added from now on are clipped to `clip` (nullptr: not clipped).
   void SetClip(const SDL_Rect* clip);
+  // The whole target is cleared to `colour` before the quads (an opaque quad
+  // over everything, drawn without a call of its own).
+  void SetBackground(Color colour);
+  bool HasBackground() const { return hasBackground_; }
   // Draws everything recorded, then forgets it; the clip ends unset.
   void Flush();
   // Forgets what was recorded without drawing it.
@@ -44,7 +48,7 @@ class QuadBatch {
   bool SameAs(const QuadBatch& other) const;
   // Makes `other` hold a copy of what is recorded here.
   void CopyTo(QuadBatch& other) const;
-  bool Empty() const { return quads_.empty(); }
+  bool Empty() const { return quads_.empty() && !hasBackground_; }
 
   int DrawCalls() const { return drawCalls_; }
   int Quads() const { return quadCount_; }
@@ -84,6 +88,8 @@ class QuadBatch {
   std::vector<int> indices_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  bool hasBackground_ = false;
+  SDL_Color background_{};
   int drawCalls_ = 0;
   int quadCount_ = 0;
 };

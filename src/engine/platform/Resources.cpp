@@ -92,6 +92,10 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
   return texture;
 }
 
+std::shared_ptr<Sprite> Resources::AddToSpritePage(int width, int height, std::vector<uint8_t> rgba, std::string name) {
+  return Pages().Add(width, height, std::move(rgba), std::move(name));
+}
+
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
   if (auto it = cache.find(path); it != cache.end()) return it->second;

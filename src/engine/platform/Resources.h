@@ -32,6 +32,9 @@ class Resources {
   // Pictures the content build lists for sprite pages are cut from a run-time
   // page; the same sprite comes back while one is held.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // A picture made at run time, placed on the shared sprite pages with the
+  // stage's pictures (so they draw together); nullptr when it cannot fit.
+  static std::shared_ptr<Sprite> AddToSpritePage(int width, int height, std::vector<uint8_t> rgba, std::string name);
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);
   static std::shared_ptr<AtlasRequest> LoadAtlasAsync(std::string_view path);

@@ -100,17 +100,23 @@ void SceneRenderer::RecordFrame(int width, int height) {
 }
 
 void SceneRenderer::SubmitFrame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!batch_.HasBackground()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   batch_.Flush();
   textures_.Collect();
 }
 
 void SceneRenderer::RecordCamera(Camera& camera, int width, int height) {
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    batch_.Add(nullptr, {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}, kUnitUv, camera.clearColor);
+    if (batch_.Empty() && camera.clearColor.a >= 1) {
+      batch_.SetBackground(camera.clearColor);  // the first thing drawn: a clear of the target
+    } else {
+      const auto w = static_cast<float>(width);
+      const auto h = static_cast<float>(height);
+      batch_.Add(nullptr, {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}, kUnitUv, camera.clearColor);
+    }
   }
   for (Behaviour* item : RenderSorting::DrawList(camera)) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(item)) DrawSprite(*sprite, camera, height);

@@ -23,7 +23,7 @@ namespace meow {
 // rectangle. A page lives as long as a sprite cut from it.
 class SpritePages {
  public:
-  static constexpr int kPageWidth = 2048;
+  static constexpr int kPageWidth = 4096;
   static constexpr int kMaxPageHeight = 4096;
   static constexpr int kGrowth = 256;  // rows a page grows by
   static constexpr int kPad = 2;
@@ -36,6 +36,10 @@ class SpritePages {
   // per unit), the same sprite while one is held; nullptr when the path is
   // not listed or its file is missing.
   std::shared_ptr<Sprite> Find(std::string_view path, std::string name);
+  // A picture made at run time (`width` x `height` RGBA pixels, such as a
+  // glyph) placed on a page like the listed ones; it lives while the sprite
+  // is held. nullptr when it can never fit a page.
+  std::shared_ptr<Sprite> Add(int width, int height, std::vector<uint8_t> rgba, std::string name);
   // Pages with a sprite still held.
   size_t LivePages() const;
 
@@ -46,7 +50,10 @@ class SpritePages {
     int width = 0, height = 0;
     std::weak_ptr<Sprite> sprite;
   };
-  std::shared_ptr<Sprite> Place(const std::filesystem::path& file, const Entry& entry, std::string name);
+  // Puts a picture (read from `file`, or given padded in `pixels`) on the
+  // newest page with room.
+  std::shared_ptr<Sprite> Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                                int width, int height, std::string name);
 
   std::filesystem::path root_;
   std::map<std::string, Entry, std::less<>> entries_;

@@ -48,7 +48,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     texture->ReleasePixels();  // only a texture that can read them again lets them go
     return entry.gpu;
   }
-  if (entry.gpu) SDL_DestroyTexture(entry.gpu);
+  // Quads recorded earlier in the frame may still name the old copy: it goes at Collect().
+  if (entry.gpu) retired_.push_back(entry.gpu);
   entry.gpu = complete ? Upload(renderer_, texture->Width(), texture->Height(), pixels.data()) : nullptr;
   entry.source = texture;
   entry.version = texture->Version();
@@ -57,6 +58,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
 }
 
 void TextureCache::Collect() {
+  for (SDL_Texture* gpu : retired_) SDL_DestroyTexture(gpu);
+  retired_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired()) {
       if (it->second.gpu) SDL_DestroyTexture(it->second.gpu);
@@ -68,6 +71,8 @@ void TextureCache::Collect() {
 }
 
 void TextureCache::Clear() {
+  for (SDL_Texture* gpu : retired_) SDL_DestroyTexture(gpu);
+  retired_.clear();
   for (auto& [key, entry] : entries_) {
     if (entry.gpu) SDL_DestroyTexture(entry.gpu);
   }

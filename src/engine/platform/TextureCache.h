@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -35,6 +36,7 @@ class TextureCache {
   };
   SDL_Renderer* renderer_;
   std::map<const Texture*, Entry> entries_;
+  std::vector<SDL_Texture*> retired_;  // replaced copies, destroyed by Collect()
 };
 
 }  // namespace meow
