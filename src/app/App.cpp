@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "app/DemoScene.h"
 #include "audio/AudioComponents.h"
+#include "engine/base/Application.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/platform/Resources.h"
 #include "app/scenario/Scenario.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/platform/Window.h"
@@ -66,6 +69,14 @@ std::string DefaultScene() {
   return std::string(DemoScene::kName);
 }
 
+// For start-up measurements: the wall clock when the first frame was shown.
+void ReportFirstFrameAndQuit() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::cout << "first_frame_epoch_ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()
+            << std::endl;
+  Application::Quit();
+}
+
 }  // namespace
 
 bool App::PrepareFolders() {
@@ -105,6 +116,10 @@ int App::Run() {
   }
   Log::SetConsoleLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!PrepareFolders()) return 2;
+  const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
+  // The intro and the start after it draw from the interface atlas pages:
+  // they decode while the window opens.
+  if (scene == "IntroScene") Resources::PrefetchAtlasPages();
   // Every line, debug lines included, for bug reports.
   logFile_ = LogFile::Open(Paths::PersistentDataPath() / "meowdrobe.log");
   // Without a font every text would be invisible.
@@ -156,16 +171,24 @@ int App::Run() {
     window = Window::Create(windowOptions);
     if (!window) Log::Warning("No window could be opened; running headless");
   }
+  if (options_.firstFrameExit && !window) {
+    std::cerr << "meowdrobe: --first-frame-exit needs a window\n";
+    return 2;
+  }
   std::unique_ptr<GameLoop> loop;
-  if (window) loop = std::make_unique<WindowLoop>(engine, *window);
-  else loop = std::make_unique<HeadlessLoop>(engine);
+  if (window) {
+    auto windowLoop = std::make_unique<WindowLoop>(engine, *window);
+    if (options_.firstFrameExit) windowLoop->onFirstPresent = ReportFirstFrameAndQuit;
+    loop = std::move(windowLoop);
+  } else {
+    loop = std::make_unique<HeadlessLoop>(engine);
+  }
 
   AudioDevice::Open(WantAudioDevice(loop->Headless()));
   ClockFollower clock;
   if (options_.now) loop->onFrame = [&clock](double seconds) { clock.Add(seconds); };
 
   if (options_.picture) Input::QueueOpenedFile(options_.picture->string());
-  const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
   if (!SceneManager::LoadSceneImmediate(scene)) {
     std::cerr << "meowdrobe: cannot open scene '" << scene << "'\n";
     return 2;

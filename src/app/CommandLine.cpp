@@ -33,6 +33,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       options.verbose = true;
     } else if (arg == "--software") {
       options.software = true;
+    } else if (arg == "--first-frame-exit") {
+      options.firstFrameExit = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--assets-dir" || arg == "--scene" ||
@@ -58,6 +60,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (options.firstFrameExit && options.headless) {
+    error = "--first-frame-exit needs a window, not --headless";
+    return std::nullopt;
+  }
   if (options.fresh && !options.dataDir) {
     error = "--fresh empties the data folder and needs an explicit --data-dir";
     return std::nullopt;
@@ -68,7 +74,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 const char* CommandLine::Usage() {
   return "usage: meowdrobe [--headless] [--script FILE] [--demo] [--data-dir DIR] [--fresh]\n"
          "                 [--assets-dir DIR] [--pictures-dir DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
-         "                 [--scene NAME] [--software] [--verbose] [PICTURE.png]\n"
+         "                 [--scene NAME] [--software] [--verbose] [--first-frame-exit] [PICTURE.png]\n"
          "  --headless    no window: fixed 60 frames per second of game clock\n"
          "  --script FILE run a scenario file (one action a line); exit 1 on a failed line\n"
          "  --demo        run the built-in demo scenario and write its pictures\n"
@@ -79,6 +85,8 @@ const char* CommandLine::Usage() {
          "  --scene       the first scene to open\n"
          "  PICTURE.png   a captured picture, offered as the stage on the main screen\n"
          "  --software    window drawing without the accelerated renderer\n"
+         "  --first-frame-exit  quit once the first frame is presented in the window, printing\n"
+         "                \"first_frame_epoch_ns N\" (wall clock then) for start-up measurements\n"
          "  --verbose     print every log line (debug lines included), not only warnings and errors;\n"
          "                every line also goes to meowdrobe.log in the data folder\n";
 }

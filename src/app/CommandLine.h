@@ -16,6 +16,7 @@ struct CommandLine {
   bool fresh = false;        // empty the data folder first
   bool software = false;     // window without the accelerated renderer
   bool verbose = false;      // the console shows every log level
+  bool firstFrameExit = false;  // quit once the first frame is on screen, saying when
   bool help = false;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dataDir;

@@ -55,6 +55,35 @@ bool WritePng(const std::string& path, const Image& in) {
   return true;
 }
 
+// An atlas page as PNG made to decode fast at start-up: no row filter (the
+// reader's unfiltering costs more than the inflate) and zlib level 1. Larger
+// than the default, about three times faster to read.
+bool WritePagePng(const std::string& path, const Image& in) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    std::cerr << "pngtool: cannot write " << path << "\n";
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    std::fclose(file);
+    std::cerr << "pngtool: cannot write " << path << "\n";
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(in.width), static_cast<png_uint_32>(in.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_write_info(png, info);
+  for (int y = 0; y < in.height; ++y) png_write_row(png, in.At(0, y));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
 // crop IN OUT OFFX OFFY: writes the opaque bounds of IN and prints "x y w h"
 // in the coordinates of the frame IN was rendered from (offset added).
 // Exit code 3 when the art touches the edge of the rendered window.
@@ -205,7 +234,7 @@ int Compose(const std::string& planPath, const std::string& out, int w, int h) {
     }
     Blit(page, img, x, y);
   }
-  return WritePng(out, page) ? 0 : 1;
+  return WritePagePng(out, page) ? 0 : 1;
 }
 
 int Usage() {

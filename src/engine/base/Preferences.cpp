@@ -163,13 +163,19 @@ bool Preferences::Save() {
 
   const std::filesystem::path& folder = Paths::PersistentDataPath();
   std::error_code error;
+  Copies& copies = Saved();
+  // The file already holds exactly this: it is not written again (its last
+  // good copy still becomes the same, as after a write).
+  if (copies.committed == text && std::filesystem::exists(folder / FileName(), error)) {
+    RefreshLastGood(text);
+    return true;
+  }
   std::filesystem::create_directories(folder, error);
   if (error) {
     Log::Error("Preferences: cannot create " + folder.string() + ": " + error.message());
     return false;
   }
   if (!AtomicFile::Write(folder / FileName(), text)) return false;
-  Copies& copies = Saved();
   if (copies.committed) RefreshLastGood(*copies.committed);
   copies.committed = text;
   return true;

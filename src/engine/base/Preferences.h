@@ -32,7 +32,8 @@ class Preferences {
   };
 
   // Writes the store atomically; false (store kept in memory) on failure.
-  // After a save the content it replaced becomes the last good copy.
+  // After a save the content it replaced becomes the last good copy. A store
+  // the file already holds is not written again.
   static bool Save();
   // Replaces the store with the saved file. A file that cannot be read whole
   // (an error log) gives way to its last good copy, else to its readable entries.

@@ -18,7 +18,10 @@ class PageTexture {
 
   // nullptr when the file's header cannot be read. A body that fails to
   // decode leaves the texture without pixels (it draws nothing) and logs why.
+  // A decode Prefetch started for the same file is taken over.
   static std::shared_ptr<Texture> Load(const std::filesystem::path& png, std::string name);
+  // Starts decoding a page that will be loaded soon (main thread only).
+  static void Prefetch(const std::filesystem::path& png);
 };
 
 }  // namespace meow

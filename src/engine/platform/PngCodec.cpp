@@ -4,8 +4,9 @@
 
 #include <csetjmp>
 #include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/base/AtomicFile.h"
 
 namespace meow {
 namespace {
@@ -88,10 +89,9 @@ bool PngCodec::WriteFile(const std::filesystem::path& path, const PixelBuffer& i
 }
 
 std::optional<PixelBuffer> PngCodec::ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return Decode(bytes);
+  const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
+  if (!bytes) return std::nullopt;
+  return Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
 }
 
 std::optional<std::pair<int, int>> PngCodec::ReadSize(const std::filesystem::path& path) {

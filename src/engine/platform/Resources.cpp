@@ -7,6 +7,7 @@
 
 #include "engine/base/Paths.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/PageTexture.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/SpritePages.h"
 
@@ -119,6 +120,13 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(std::string_view path) {
   auto atlas = SpriteAtlas::Load(*file, NameOf(path));
   if (atlas) cache.emplace(std::string(path), atlas);
   return atlas;
+}
+
+void Resources::PrefetchAtlasPages() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(Root() / "SpriteAtlas", ec)) {
+    if (entry.path().extension() == ".png") PageTexture::Prefetch(entry.path());
+  }
 }
 
 std::shared_ptr<Resources::AtlasRequest> Resources::LoadAtlasAsync(std::string_view path) {

@@ -31,7 +31,7 @@ bool WindowLoop::Step() {
   const bool drawn = renderer_.DrawFrameIfChanged(window_.Width(), window_.Height());
   if (drawn) {
     window_.Present();
-    ++framesDrawn_;
+    if (++framesDrawn_ == 1 && onFirstPresent) onFirstPresent();
   }
   if (onFrame) onFrame(seconds);
   WaitForNextFrame(now, !drawn);

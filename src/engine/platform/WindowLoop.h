@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/platform/EventPump.h"
 #include "engine/platform/GameLoop.h"
@@ -26,6 +27,8 @@ class WindowLoop : public GameLoop {
   SceneRenderer& Renderer() { return renderer_; }
   // Frames drawn and presented so far (still frames are not).
   int FramesDrawn() const { return framesDrawn_; }
+  // Runs once, right after the first frame is presented.
+  std::function<void()> onFirstPresent;
 
  private:
   void WaitForNextFrame(uint64_t frameStart, bool still);

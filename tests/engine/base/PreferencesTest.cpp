@@ -3,9 +3,12 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Preferences.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace meow {
@@ -95,6 +98,47 @@ TEST_F(PreferencesTest, FailedSaveKeepsPreviousFileAndMemory) {
   AtomicFile::SetFaultInjector(nullptr);
   Preferences::Load();
   EXPECT_EQ(Preferences::GetInt("FontColor"), 1);
+}
+
+// A save of what the file already holds does not write it again (no sync);
+// a change, or a file that went away, is written.
+TEST_F(PreferencesTest, ASaveWritesOnlyWhatTheFilesDoNotHold) {
+  Preferences::SetString("SettingLanguage", "Korean");
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::Load();  // a later start
+  int writes = 0;
+  AtomicFile::SetFaultInjector([&writes](AtomicFile::Step step) {
+    writes += step == AtomicFile::Step::CreateTemp ? 1 : 0;
+    return false;
+  });
+  const std::filesystem::path file = dir.Path() / "data" / Preferences::FileName();
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    int writes;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, 0},
+      {"the same value set again", [] { Preferences::SetString("SettingLanguage", "Korean"); }, 0},
+      {"a value changed", [] { Preferences::SetInt("IsPush", 0); }, 1},
+      {"saved again unchanged: the last good copy catches up", [] {}, 1},
+      {"saved again unchanged", [] {}, 0},
+      {"the file removed", [&file] { std::filesystem::remove(file); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writes = 0;
+    c.before();
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(writes, c.writes);
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
+  AtomicFile::SetFaultInjector(nullptr);
+  EXPECT_EQ(test::ReadText(file), test::ReadText(dir.Path() / "data" / Preferences::LastGoodFileName()));
+  Preferences::DeleteAll();
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetString("SettingLanguage"), "Korean");
+  EXPECT_EQ(Preferences::GetInt("IsPush", -1), 0);
 }
 
 TEST_F(PreferencesTest, NoFileGivesEmptyStoreWithoutError) {

@@ -29,7 +29,8 @@ TEST_P(AppCommandLine, RejectsBadOptionsWithUsage) {
 INSTANTIATE_TEST_SUITE_P(Bad, AppCommandLine,
                          ::testing::Values("--headless --bogus", "--headless --fresh",  // --fresh needs --data-dir
                                            "--headless --now 2024-13-01T00:00:00", "--headless --now tomorrow",
-                                           "--headless --script", "--headless one.png two.png"));
+                                           "--headless --script", "--headless one.png two.png",
+                                           "--headless --first-frame-exit"));
 
 TEST(AppRun, FreshEmptiesTheDataFolderAndAnUnreadableScriptFails) {
   ASSERT_TRUE(std::filesystem::exists(test::GameBinary()));

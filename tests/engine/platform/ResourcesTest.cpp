@@ -122,6 +122,21 @@ TEST_F(ResourcesTest, AnUploadedPageLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
   EXPECT_TRUE(plain->PixelsHeld()) << "pixels nobody can read again stay";
 }
 
+// Interface pages decode ahead of their atlases; a decode started ahead
+// serves one load only, so a page changed later is read again.
+TEST_F(ResourcesTest, PrefetchedPagesServeTheirNextLoadOnce) {
+  Resources::PrefetchAtlasPages();
+  auto first = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
+  EXPECT_EQ(first->Pixels()[(5 * 64 + 10) * 4], 200);
+  PixelBuffer changed(64, 32, 4);
+  changed.At(10, 5)[0] = 7;
+  ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0.png", changed));
+  first.reset();
+  Resources::Clear();
+  auto second = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
+  EXPECT_EQ(second->Pixels()[(5 * 64 + 10) * 4], 7);
+}
+
 TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {
   auto held = Resources::LoadSprite("Sprites/Background/3");
   std::weak_ptr<SpriteAtlas> dropped = Resources::LoadAtlas("SpriteAtlas/UI0");
