@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "data/FriendType.h"
 #include "data/XmlValue.h"
@@ -361,7 +364,13 @@ bool StageRecords::LoadPictureStage(pugi::xml_node fragment) {
   // The picture's character numbers to the ones they have here.
   std::map<std::string, std::string> numbers;
   std::vector<pugi::xml_node> added;
+  std::set<std::string_view> placed;
+  for (pugi::xml_node tr : SelectGroup(fragment, 0).child("TR_CHAR").children("TR")) {
+    placed.insert(tr.attribute("used_seq").value());
+  }
   for (pugi::xml_node wear : SelectGroup(fragment, 0).children("WEAR")) {
+    // Only the characters the picture's stage places join the made ones.
+    if (!placed.contains(wear.attribute("wear_seq").value())) continue;
     pugi::xml_node same;
     for (pugi::xml_node mine : chars.children("WEAR")) {
       if (std::string_view(mine.attribute("wear_seq").value()) != "-1" && SameCharacter(mine, wear)) same = mine;

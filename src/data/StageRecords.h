@@ -61,9 +61,9 @@ class StageRecords : public WearRecords {
   bool RestoreStage(std::string_view snapshot);
 
   // Puts a checked picture stage (see StageFragment) in place of the stage
-  // with one save. Its made characters join the made ones: one with the same
-  // name and parts is used as it is, any other is added under a new number
-  // and the stage records follow. False, changing nothing, when either side
+  // with one save. The made characters it places join the made ones: one with
+  // the same name and parts is used as it is, any other is added under a new
+  // number and the stage records follow; one it carries without placing is left out. False, changing nothing, when either side
   // lacks a stage group.
   bool LoadPictureStage(pugi::xml_node fragment);
 

@@ -110,6 +110,7 @@ class StringInfo {
   static constexpr std::string_view PictureUnreadable = "Scene.Main.PictureUnreadable";
   static constexpr std::string_view PictureLoadFailed = "Scene.Main.PictureLoadFailed";
   static constexpr std::string_view PictureNotOwned = "Scene.Main.PictureNotOwned";
+  static constexpr std::string_view PictureTooFull = "Scene.Main.PictureTooFull";
   // Settings
   static constexpr std::string_view SetLocalButton1 = "Setting.Lang.Language";
   static constexpr std::string_view UserCupon = "쿠폰 사용하기";

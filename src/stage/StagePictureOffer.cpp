@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/FriendType.h"
 #include "data/StagePicture.h"
 #include "data/StringInfo.h"
 #include "data/XMLManager.h"
@@ -33,6 +34,18 @@ std::optional<std::string> ReadPicture(const std::filesystem::path& path) {
 
 void Notice(InMainManager& manager, std::string_view key) {
   if (manager.alertView) manager.alertView->Alert(Localization::Get(key));
+}
+
+// No more of each kind than the stage lets the player place (and so no more
+// new made characters than it places), one background at most.
+bool FitsTheStage(pugi::xml_node stage) {
+  for (pugi::xml_node group : stage.children("ITEM_GROUP")) {
+    const int number = group.attribute("group_seq").as_int();
+    const auto records = group.child("TR_CHAR").children("TR");
+    const int limit = number == static_cast<int>(FriendType::BG) ? 1 : InMainManager::LimitOf(number);
+    if (std::distance(records.begin(), records.end()) > limit) return false;
+  }
+  return true;
 }
 
 void Load(InMainManager& manager, const pugi::xml_document& stage) {
@@ -66,6 +79,11 @@ void StagePictureOffer::Offer(const std::filesystem::path& path, InMainManager& 
   }
   if (reading.status == StagePicture::Status::Damaged) {
     Notice(manager, StringInfo::PictureDamaged);
+    return;
+  }
+  if (!FitsTheStage(reading.stage->child("MAIN"))) {
+    Log::Warning("StagePictureOffer: an opened picture places more than a stage can");
+    Notice(manager, StringInfo::PictureTooFull);
     return;
   }
   if (!manager.alertView) return;

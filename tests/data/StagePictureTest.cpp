@@ -182,6 +182,24 @@ TEST_F(PictureStageLoadTest, AnotherPlayersCharactersAreAddedUnderNewNumbers) {
   EXPECT_EQ(again.listMAIN_ObjTr[0].usedSeq, "2");
 }
 
+TEST_F(PictureStageLoadTest, ACharacterThePictureCarriesWithoutPlacingItIsLeftOut) {
+  ASSERT_TRUE(store.SetMakedWEAR());
+  ASSERT_EQ(store.SaveMakedWEAR(false, 0), 0);
+  ASSERT_TRUE(store.SaveMAIN_WEARname("placed", 0));
+  Place(0, 1, 0);
+  const auto picture = Picture();
+  pugi::xml_node chars = picture->child("MAIN").find_child_by_attribute("ITEM_GROUP", "group_seq", "0");
+  pugi::xml_node stowaway = chars.append_copy(chars.child("WEAR"));
+  stowaway.attribute("wear_seq").set_value("7");
+  stowaway.attribute("wear_name").set_value("stowaway");
+  ASSERT_TRUE(store.RemoveOneMAIN_GROUP_WEAR(0, 0));
+  ClearStage();
+  ASSERT_TRUE(store.LoadPictureStage(picture->child("MAIN")));
+  ASSERT_TRUE(store.LoadAllMAIN_WEAR());
+  ASSERT_EQ(store.listAllMainWEAR.size(), 1u);
+  EXPECT_EQ(store.LoadMAIN_WEARname(store.listAllMainWEAR.begin()->first), "placed");
+}
+
 TEST_F(PictureStageLoadTest, AStageLackingAGroupChangesNothing) {
   Place(2, 1, 1);
   const std::string before = File();

@@ -2,6 +2,7 @@
 // back after the question; others say why and leave the file alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,46 @@ TEST_F(StagePictureOfferTest, ALoadIsOneUndoStep) {
   EXPECT_EQ(world.Store().StageSnapshot(), loaded);
   EXPECT_NE(world.Placed(1), nullptr);
   EXPECT_EQ(world.Placed(2), nullptr);
+}
+
+// A picture's stage of `counts[g]` records in each group g (the records
+// themselves as a capture writes them).
+std::string Crowded(const std::array<int, 7>& counts) {
+  std::string text = "<MAIN>";
+  int trSeq = 0;
+  for (int g = 0; g < 7; ++g) {
+    text += "<ITEM_GROUP group_seq=\"" + std::to_string(g) + "\"><TR_CHAR>";
+    for (int n = 0; n < counts[g]; ++n) {
+      text += "<TR tr_seq=\"" + std::to_string(g == 1 ? 0 : ++trSeq) +
+              "\" used_seq=\"1\" position_x=\"0\" position_y=\"0\" scale=\"1\" tr_order=\"1\" is_reversed=\"False\"/>";
+    }
+    text += "</TR_CHAR></ITEM_GROUP>";
+  }
+  return StagePicture::Embed(*PngCodec::Encode(PixelBuffer(8, 8, 3)), text + "</MAIN>");
+}
+
+TEST_F(StagePictureOfferTest, APictureThatPlacesMoreThanAStageCanIsRefused) {
+  const struct {
+    const char* name;
+    std::array<int, 7> counts;
+    std::string_view message;
+  } cases[] = {
+      {"eleven characters", {11, 0, 0, 0, 0, 0, 0}, StringInfo::PictureTooFull},
+      {"two backgrounds", {0, 2, 0, 0, 0, 0, 0}, StringInfo::PictureTooFull},
+      {"eleven animals", {0, 0, 0, 0, 11, 0, 0}, StringInfo::PictureTooFull},
+      {"thirty-one stickers", {0, 0, 0, 0, 0, 0, 31}, StringInfo::PictureTooFull},
+      {"every kind at its limit", {10, 1, 10, 10, 10, 10, 30}, StringInfo::PictureAsk},
+  };
+  const std::string before = File();
+  for (const auto& c : cases) {
+    const std::filesystem::path path = dir.Path() / "crowded.png";
+    ASSERT_TRUE(AtomicFile::Write(path, Crowded(c.counts)));
+    EXPECT_EQ(Open(path.string()), Localization::Get(c.message)) << c.name;
+    world.Frames(30);
+    world.Manager().alertView->OnDismissButtonClick();
+    world.Frames(30);
+    EXPECT_EQ(File(), before) << c.name;
+  }
 }
 
 TEST_F(StagePictureOfferTest, OtherPicturesSayWhyAndChangeNothing) {
