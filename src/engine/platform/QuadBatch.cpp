@@ -101,7 +101,9 @@ int QuadBatch::RunFor(SDL_Texture* texture, uint64_t textureKey, bool clipped, c
   const int stop = std::max(0, static_cast<int>(runs_.size()) - kLookBack);
   for (int r = static_cast<int>(runs_.size()) - 1; r >= stop; --r) {
     const Run& run = runs_[static_cast<size_t>(r)];
-    if (run.texture == texture && run.textureKey == textureKey && run.clipped == clipped &&
+    // One GPU texture is one texture for the whole frame (a replaced copy
+    // lives until the frame is drawn), even when its content key moved on.
+    if (run.texture == texture && (texture || run.textureKey == textureKey) && run.clipped == clipped &&
         (!clipped || SameRect(run.clip, clip_))) {
       found = r;
     }
@@ -134,6 +136,7 @@ void QuadBatch::Add(SDL_Texture* texture, std::array<Vec2, 4> corners, std::arra
   }
   const int r = RunFor(texture, textureKey, clipped, box);
   Run& run = runs_[static_cast<size_t>(r)];
+  run.textureKey = textureKey;  // the content the texture has come to
   const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   Quad quad{{}, box, r, -1};
   for (size_t i = 0; i < 4; ++i) {

@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/TextEngine.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -353,6 +354,51 @@ TEST_F(SceneRendererTest, LabelsWhoseGlyphsJoinThePageLaterInTheFrameAllShow) {
     }
     EXPECT_GT(inked, 100) << texts[i];
   }
+}
+
+TEST_F(SceneRendererTest, LabelsOverPicturesOfTheSharedPagesDrawInOneCall) {
+  // Three overlapping pictures made on the shared pages, each with a label
+  // over it and under the next picture, and a flat line on top: one page,
+  // so one call, and still each label over its picture.
+  camera->clearColor = Color(0, 0, 0);
+  std::vector<uint8_t> red(60 * 60 * 4);
+  for (size_t i = 0; i < red.size(); i += 4) {
+    red[i] = 255;
+    red[i + 3] = 255;
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject* holder = GameObject::Create("Bubble");
+    holder->AddComponent<SortingGroup>()->sortingOrder = i;
+    holder->GetTransform()->SetLocalPosition({-0.3f + 0.3f * static_cast<float>(i), 0, 0});
+    Place("Picture", Resources::AddToSpritePage(60, 60, red, "Red"), {0, 0, 0}, 0, holder->GetTransform());
+    GameObject* labelObject = GameObject::Create("Label", holder->GetTransform());
+    labelObject->AddComponent<RectTransform>()->sizeDelta = {0.6f, 0.3f};
+    auto* label = labelObject->AddComponent<Text>();
+    label->text = "WW";
+    label->font = "English";
+    label->fontSize = 24;
+    label->unitsPerPoint = 0.01f;
+    label->alignment = TextAlignment::MiddleCenter;
+    label->sortingOrder = 1;
+  }
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPosition(0, {-1, -1.5f, 0});
+  line->SetPosition(1, {1, -1.5f, 0});
+  line->width = 0.1f;
+  line->color = Color(0, 1, 0);
+  line->sortingOrder = 10;
+  renderer.Batch().ResetCounters();
+  const PixelBuffer px = Frame();
+  EXPECT_EQ(renderer.Batch().DrawCalls(), 1);
+  EXPECT_EQ(ColourAt(px, 100, 350), "0,255,0");  // the line
+  // The last label shows over its picture; the middle one is under the last picture.
+  int whiteOnLast = 0, whiteUnderLast = 0;
+  for (int y = 190; y < 210; ++y) {
+    for (int x = 110; x < 150; ++x) whiteOnLast += px.At(x, y)[1] > 200 ? 1 : 0;
+    for (int x = 102; x < 106; ++x) whiteUnderLast += px.At(x, y)[1] > 200 ? 1 : 0;
+  }
+  EXPECT_GT(whiteOnLast, 20);
+  EXPECT_EQ(whiteUnderLast, 0);
 }
 
 // A still frame is not drawn again; every kind of change that shows is.

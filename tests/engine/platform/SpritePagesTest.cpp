@@ -161,17 +161,42 @@ TEST_F(SpritePagesTest, APageGrowsForAPictureBelowItsEndAndKeepsWhatWasOnIt) {
   TextureCache cache(surface.Renderer());
   auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
   const auto page = headSprite->GetTexture();
-  ASSERT_TRUE(cache.Get(page));
+  SDL_Texture* before = cache.Get(page);
+  ASSERT_TRUE(before);
   auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
   ASSERT_EQ(tallSprite->GetTexture(), page);
   EXPECT_EQ(page->Height(), 2 * SpritePages::kGrowth);
   SDL_Texture* gpu = cache.Get(page);
   ASSERT_TRUE(gpu);
+  // Quads recorded before the page grew still name the old copy until the frame is drawn.
+  EXPECT_EQ(SDL_QueryTexture(before, nullptr, nullptr, nullptr, nullptr), 0);
+  cache.Collect();
   int h = 0;
   SDL_QueryTexture(gpu, nullptr, nullptr, nullptr, &h);
   EXPECT_EQ(h, page->Height());
   EXPECT_EQ(WrongOnGpu(surface, gpu, *tallSprite, tall), 0);
   EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
+}
+
+// A picture made at run time (a glyph) joins the listed pictures' page, and
+// its pixels come back when the page is composed again after its upload.
+TEST_F(SpritePagesTest, APictureMadeAtRunTimeSharesThePageAndIsComposedAgain) {
+  HeadlessSurface surface(32, 32);
+  TextureCache cache(surface.Renderer());
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  const auto page = headSprite->GetTexture();
+  const PixelBuffer glyph = Picture(5, 4, 50);
+  auto made = Resources::AddToSpritePage(5, 4, glyph.pixels, "Glyph");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetTexture(), page);
+  EXPECT_EQ(made->TextureRect().width, 5);
+  ASSERT_TRUE(cache.Get(page));
+  EXPECT_FALSE(page->PixelsHeld());
+  const std::vector<uint8_t> composed = page->Pixels();  // made again from the files and the kept pixels
+  EXPECT_EQ(WrongPixels(composed.data(), page->Width(), made->TextureRect(), glyph), 0);
+  EXPECT_EQ(WrongPixels(composed.data(), page->Width(), headSprite->TextureRect(), head), 0);
+  EXPECT_FALSE(Resources::AddToSpritePage(SpritePages::kPageWidth, 1, std::vector<uint8_t>(SpritePages::kPageWidth * 4), "Wide"));
+  EXPECT_FALSE(Resources::AddToSpritePage(5, 4, std::vector<uint8_t>(8), "Short"));
 }
 
 // A page lives while a sprite cut from it is held; a picture loaded again
