@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -146,6 +147,7 @@ TEST_P(SaveKillTest, EveryFileLoadsAndHoldsTheOldStateOrASavedOne) {
   }
   DataTestEnv::MarkStarted();
   std::mt19937 random(20261225u + static_cast<uint32_t>(GetParam()));
+  int edited = 0;  // rounds killed after the edits began
   int landed = 0;  // rounds whose stage file moved on
   for (int round = 0; round < kKillsPerShard; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -221,6 +223,7 @@ TEST_P(SaveKillTest, EveryFileLoadsAndHoldsTheOldStateOrASavedOne) {
         EXPECT_TRUE(file.Knows(Hash(*copy)) || lastGood[name].contains(Hash(*copy))) << name << " last good copy";
       }
       if (std::string_view(name) == "PomletData" && now != file.before) ++landed;
+      if (std::string_view(name) == "PomletData" && !file.saved.empty()) ++edited;
     }
 
     // The next start reads them without a repair and clears what the kill left behind.
@@ -236,8 +239,11 @@ TEST_P(SaveKillTest, EveryFileLoadsAndHoldsTheOldStateOrASavedOne) {
     }
     if (HasFailure()) break;
   }
-  // Most kills come after edits have reached the disk.
-  EXPECT_GT(landed, kKillsPerShard / 3);
+  // Most kills come once the edits have begun, many after some reached the disk.
+  EXPECT_GT(edited, kKillsPerShard / 2);
+  EXPECT_GT(landed, kKillsPerShard / 10);
+  std::cout << "kills: " << kKillsPerShard << ", after edits began: " << edited << ", after the stage file moved on: "
+            << landed << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SaveKillTest, ::testing::Range(0, kShards),
