@@ -249,8 +249,10 @@ TEST_F(StageObjectsTest, AMoveWhoseSaveFailsLaterIsTakenBackAndTold) {
   world.PointerDown({1, 1});
   world.PointerMove({1.5f, 1});
   world.PointerMove({2.5f, 1.5f});
-  world.PointerUp();
+  // Checked before the release: once the save is queued, the writer may fail
+  // it before the next frame looks.
   EXPECT_NE(RootPosition(2), (Vec2{1, 1})) << "the object follows the finger at once";
+  world.PointerUp();
   world.Store().FlushSaves();
   AtomicFile::SetFaultInjector(nullptr);
   world.Frames(2);
