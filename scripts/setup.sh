@@ -24,6 +24,8 @@ packages=(
   libmosquitto-dev mosquitto
   # opening web pages (terms, more games) in the desktop's browser
   xdg-utils
+  # profiling the benchmarks (perf record, strace -c)
+  linux-perf strace
 )
 
 missing=()
