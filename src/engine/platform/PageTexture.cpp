@@ -12,7 +12,7 @@ namespace meow {
 namespace {
 
 std::vector<uint8_t> DecodePixels(const std::filesystem::path& png, std::pair<int, int> size) {
-  auto page = PngCodec::ReadFile(png);
+  auto page = PngCodec::ReadPackagedFile(png);
   if (page && page->width == size.first && page->height == size.second) return std::move(page->pixels);
   Log::Error("Atlas page " + png.string() + " cannot be decoded; its sprites draw nothing");
   return {};

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -42,6 +43,47 @@ bool EncodeRows(const PixelBuffer& image, std::string* out, png_bytepp rows) {
   png_set_rows(png, info, rows);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Failures are the caller's to report, not libpng's to print.
+void FailQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void WarnNothing(png_structp, png_const_charp) {}
+
+struct MemorySource {
+  std::span<const uint8_t> bytes;
+  size_t offset = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
+  if (length > source->bytes.size() - source->offset) png_error(png, "the picture ends early");
+  std::memcpy(out, source->bytes.data() + source->offset, length);
+  source->offset += length;
+}
+
+// Any PNG as 8-bit RGBA rows into `image` (sized here); kept free of objects
+// with destructors: libpng reports errors by longjmp.
+bool DecodeRows(png_structp png, png_infop info, MemorySource* source, PixelBuffer* image,
+                std::vector<png_bytep>* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_read_fn(png, source, ReadFromMemory);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (width == 0 || height == 0 || width > PngCodec::kMaxSide || height > PngCodec::kMaxSide) return false;
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+  *image = PixelBuffer(static_cast<int>(width), static_cast<int>(height), 4);
+  rows->resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = image->Row(static_cast<int>(y));
+  png_read_image(png, rows->data());
+  png_read_end(png, nullptr);
   return true;
 }
 
@@ -92,6 +134,25 @@ std::optional<PixelBuffer> PngCodec::ReadFile(const std::filesystem::path& path)
   const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
   if (!bytes) return std::nullopt;
   return Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+}
+
+std::optional<PixelBuffer> PngCodec::ReadPackagedFile(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
+  if (!bytes) return std::nullopt;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, WarnNothing);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return std::nullopt;
+  }
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  MemorySource source{{reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}};
+  PixelBuffer image;
+  std::vector<png_bytep> rows;
+  const bool decoded = DecodeRows(png, info, &source, &image, &rows);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!decoded) return std::nullopt;
+  return image;
 }
 
 std::optional<std::pair<int, int>> PngCodec::ReadSize(const std::filesystem::path& path) {

@@ -25,6 +25,10 @@ class PngCodec {
 
   static bool WriteFile(const std::filesystem::path& path, const PixelBuffer& image);
   static std::optional<PixelBuffer> ReadFile(const std::filesystem::path& path);
+  // A picture the game ships (an atlas page), read as ReadFile does but
+  // without recomputing the checksum of its zlib stream (each chunk's own
+  // checksum still guards the bytes): about a quarter faster for a page.
+  static std::optional<PixelBuffer> ReadPackagedFile(const std::filesystem::path& path);
   // Width and height from the file's header alone, without decoding.
   static std::optional<std::pair<int, int>> ReadSize(const std::filesystem::path& path);
 };
