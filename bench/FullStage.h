@@ -1,7 +1,9 @@
 // The main screen over the fullest stage the limits allow: ten made cats of
 // twelve parts each placed, a background, ten objects of each of the two
 // object kinds, ten animals, ten speech bubbles with text and thirty text
-// stickers; optionally 99 slots holding copies of that stage.
+// stickers; optionally 99 slots holding copies of that stage. With `owned`
+// the player owns everything placed (as one who placed it all); without, the
+// locked tabs' objects show their not-owned marks (a stage from a picture).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include "audio/AudioComponents.h"
 #include "data/AtlasInfo.h"
 #include "data/LayerManager.h"
+#include "data/TableName.h"
 #include "data/XMLManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
@@ -39,7 +42,8 @@ inline constexpr int kHeight = 1920;
 
 class FullStage {
  public:
-  explicit FullStage(int slots, const std::string& name) : root_(fs::temp_directory_path() / ("meow-bench-" + name)) {
+  explicit FullStage(int slots, const std::string& name, bool owned = false)
+      : root_(fs::temp_directory_path() / ("meow-bench-" + name)), owned_(owned) {
     static bool quiet = (Log::RemoveSink(0), true);
     (void)quiet;
     fs::remove_all(root_);
@@ -110,21 +114,27 @@ class FullStage {
     static const std::vector<std::string> parts = {"012100", "010100", "030100", "002100", "032100", "011002",
                                                    "031001", "013002", "014002", "017002", "016001", "021001"};
     bool filled = store_->SetMakedWEAR();
-    for (const std::string& code : parts) filled = filled && store_->CreateOnePartMain_Negative(code);
+    for (const std::string& code : parts) {
+      filled = filled && store_->CreateOnePartMain_Negative(code) && (!owned_ || Own(TableName::Item, code));
+    }
     for (int c = 0; filled && c < 10; ++c) {
       const auto number = store_->SaveMakedWEAR(false, 0);
       filled = number && Place(0, *number, c);
     }
     const auto& catalog = store_->listAllObjDic;
     const auto first = [&catalog](int group) { return catalog.at(group).begin()->first; };
-    filled = filled && store_->CreateOneMAINGROUPTr(1, 0, first(1), CharTr("", "", Vec3(0, 0, 0), 0, 0, false));
+    filled = filled && store_->CreateOneMAINGROUPTr(1, 0, first(1), CharTr("", "", Vec3(0, 0, 0), 0, 0, false)) &&
+             (!owned_ || (Own(TableName::ObjType, "1") && Own(catalog.at(1).begin()->second.seqName,
+                                                               catalog.at(1).begin()->second.typeSeq)));
     static const std::vector<std::string> texts = {"안녕, 나비야!", "こんにちは、ねこ", "Hello, kitty", "냥냥 にゃー"};
     for (int group = 2; filled && group <= 6; ++group) {
       const int count = InMainManager::LimitOf(group);
       const auto& items = catalog.at(group);
       auto item = items.begin();
+      filled = filled && (!owned_ || Own(TableName::ObjType, std::to_string(group)));
       for (int o = 0; filled && o < count; ++o) {
         if (item == items.end()) item = items.begin();
+        filled = !owned_ || Own(item->second.seqName, item->second.typeSeq);  // its list's own lock
         const int tr = nextTr_;
         filled = Place(group, item->first, o);
         if (filled && group == 5) filled = store_->CreateOneBubbleMAIN(item->first, tr, texts[static_cast<size_t>(o) % texts.size()]);
@@ -134,7 +144,12 @@ class FullStage {
     return filled;
   }
 
+  bool Own(std::string_view seqName, const std::string& itemSeq) {
+    return store_->CheckIsHave(seqName, itemSeq) || store_->AddUserHaveItem(seqName, itemSeq);
+  }
+
   fs::path root_;
+  bool owned_;
   XMLManager* store_ = nullptr;
   int nextTr_ = 1;
 };

@@ -93,11 +93,12 @@ namespace {
 // The full stage with an object selected (its tool frame shown), drawn by
 // the engine.
 struct DrawnStage {
-  FullStage stage{0, "stage-frame"};
+  FullStage stage;
   bench::RenderTarget target;
   std::optional<SceneRenderer> renderer;
 
-  explicit DrawnStage(bool accelerated) : target(accelerated, kWidth, kHeight) {
+  explicit DrawnStage(bool accelerated, bool owned = true)
+      : stage(0, "stage-frame", owned), target(accelerated, kWidth, kHeight) {
     if (!stage.ok || !target.renderer) return;
     renderer.emplace(target.renderer);
     if (Friend* placed = stage.Placed(7)) stage.Manager().Select(*placed);
@@ -165,8 +166,8 @@ struct OneCall {
 // Each iteration draws one engine frame (timed), then the raw replay of the
 // same calls and the same quads in one call (timed apart), so all three meet
 // the same machine load; the ratios are of their medians.
-void BM_DrawnFrame(benchmark::State& state, bool accelerated) {
-  DrawnStage drawn(accelerated);
+void BM_DrawnFrame(benchmark::State& state, bool accelerated, bool owned) {
+  DrawnStage drawn(accelerated, owned);
   if (!drawn.Ready(state)) return;
   recorded.clear();
   mode = Mode::Record;
@@ -234,10 +235,15 @@ void BM_DrawnFrameEngineShare(benchmark::State& state) {
   mode = Mode::Forward;
 }
 
-BENCHMARK_CAPTURE(BM_DrawnFrame, software, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK_CAPTURE(BM_DrawnFrame, software, false, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+// The same stage with nothing owned (as a picture's stage loads): every locked object shows its mark.
+BENCHMARK_CAPTURE(BM_DrawnFrame, software_not_owned, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 }  // namespace
 
