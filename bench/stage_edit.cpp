@@ -229,7 +229,7 @@ BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // An undo of one scale edit on the full stage with 99 full slots, next to the
 // edit itself (both sampled in turn): the undo's save of the stage records
-// plus the rebuild of the screen from the file.
+// plus putting the screen in step with the file (the scaled object only).
 void BM_UndoEdit(benchmark::State& state) {
   FullStage stage(99, "stage-undo");
   if (!stage.Ready(state)) return;

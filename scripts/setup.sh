@@ -16,6 +16,8 @@ packages=(
   librsvg2-bin python3
   # window tests under a virtual display
   xvfb xauth x11-apps netpbm
+  # a real file drop on the window (scripts/window_drop.sh): a GTK drag source driven by xdotool
+  xdotool python3-gi gir1.2-gtk-3.0
   # cloud save and sign-in: HTTP(S), hashes and signatures, JSON
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   # the cloud tests' S3-compatible server and OpenID provider (npm)

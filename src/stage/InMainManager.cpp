@@ -123,11 +123,16 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
   }
   Deselect();
   std::map<StageChanges::Key, std::vector<GameObject*>> placed;
+  std::vector<GameObject*> kept;
   for (GameObject* object : PlacedRoots()) {
     const Friend* friend_ = object->GetComponentInChildren<Friend>(true);
     const StageChanges::Key key{friend_->groupSeq, friend_->trSeq};
-    if (changes.objects.contains(key)) GameObject::Destroy(object);
-    else placed[key].push_back(object);
+    if (changes.objects.contains(key)) {
+      GameObject::Destroy(object);
+      continue;
+    }
+    placed[key].push_back(object);
+    kept.push_back(object);
   }
   if (changes.background) {
     if (BG) BG->sprite = nullptr;
@@ -160,7 +165,7 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
     }
   }
   // Objects built again went to the end: the file's order is put back.
-  if (order != PlacedRoots()) {
+  if (order != kept) {
     for (GameObject* object : order) object->GetTransform()->SetAsLastSibling();
   }
 }
