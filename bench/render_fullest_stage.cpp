@@ -7,15 +7,13 @@
 
 #include <SDL.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "RenderTarget.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Engine.h"
@@ -29,17 +27,6 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace meow {
 namespace {
@@ -139,10 +126,10 @@ void EngineFrame(benchmark::State& state, bool accelerated, bool mixed) {
   long allocated = 0;
   for (auto _ : state) {
     renderer.Batch().ResetCounters();
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     stage.engine.Step(1.0 / 60);
     renderer.DrawFrame(kWidth, kHeight);
-    allocated += allocations.load() - before;
+    allocated += bench::allocations.load() - before;
     target.Finish();
   }
   state.counters["quads"] = renderer.Batch().Quads();

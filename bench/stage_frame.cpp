@@ -12,29 +12,16 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <optional>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "FullStage.h"
 #include "RenderTarget.h"
 #include "engine/platform/SceneRenderer.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -218,10 +205,10 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   }
   long allocated = 0;
   for (auto _ : state) {
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     drawn.stage.Frame();
     drawn.renderer->DrawFrame(kWidth, kHeight);
-    allocated += allocations.load() - before;
+    allocated += bench::allocations.load() - before;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
