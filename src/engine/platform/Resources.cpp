@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/PageTexture.h"
@@ -89,6 +90,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
   if (!image) return nullptr;
   const std::string name = NameOf(path);
   auto texture = std::make_shared<Texture>(name, image->width, image->height, std::move(image->pixels));
+  // Once a renderer holds its copy the pixels go; they are read again only if asked for.
+  texture->SetReload([file = *file, width = image->width, height = image->height] {
+    auto again = PngCodec::ReadFile(file);
+    if (again && again->width == width && again->height == height) return std::move(again->pixels);
+    Log::Error("Picture " + file.string() + " cannot be read again; it draws nothing");
+    return std::vector<uint8_t>{};
+  });
   cache.emplace(std::string(path), texture);
   return texture;
 }

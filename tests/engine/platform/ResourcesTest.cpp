@@ -106,17 +106,21 @@ TEST_F(ResourcesTest, AnAtlasPageWithABrokenBodyLoadsEmptyAndLogsTheReason) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be decoded"));
 }
 
-// A page's pixels go once a renderer holds its copy, and come back the same
-// when read again (another renderer, a capture).
-TEST_F(ResourcesTest, AnUploadedPageLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
-  auto page = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
-  const std::vector<uint8_t> pixels = page->Pixels();
+// A page's pixels, and a single picture's, go once a renderer holds its
+// copy, and come back the same when read again (another renderer, a capture).
+TEST_F(ResourcesTest, AnUploadedPictureLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
+  const std::shared_ptr<Texture> uploaded[] = {Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture(),
+                                               Resources::LoadSprite("Sprites/Background/3")->GetTexture()};
   HeadlessSurface surface(8, 8);
   TextureCache cache(surface.Renderer());
-  ASSERT_TRUE(cache.Get(page));
-  EXPECT_FALSE(page->PixelsHeld());
-  EXPECT_EQ(cache.Get(page), cache.Get(page)) << "no second upload";
-  EXPECT_EQ(page->Pixels(), pixels);
+  for (const auto& texture : uploaded) {
+    SCOPED_TRACE(texture->Name());
+    const std::vector<uint8_t> pixels = texture->Pixels();
+    ASSERT_TRUE(cache.Get(texture));
+    EXPECT_FALSE(texture->PixelsHeld());
+    EXPECT_EQ(cache.Get(texture), cache.Get(texture)) << "no second upload";
+    EXPECT_EQ(texture->Pixels(), pixels);
+  }
   auto plain = std::make_shared<Texture>("plain", 1, 1, std::vector<uint8_t>{1, 2, 3, 4});
   ASSERT_TRUE(cache.Get(plain));
   EXPECT_TRUE(plain->PixelsHeld()) << "pixels nobody can read again stay";
