@@ -72,6 +72,10 @@ void CaptureCanvas::AskPermission() {
 }
 
 Routine CaptureCanvas::CoTakeScreenShot(bool transparent) {
+  // The picture and the stage it carries are what the file holds: queued
+  // saves land first, and a failed one redraws the stage in the next frame,
+  // before the picture is taken.
+  if (XMLManager* store = XMLManager::Instance()) store->FlushSaves();
   capturing_ = true;
   Show(dontTouch, true);
   if (mainCamera) {
