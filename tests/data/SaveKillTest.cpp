@@ -93,17 +93,16 @@ std::optional<std::string> Read(const fs::path& path) { return AtomicFile::ReadA
         send(0, OnDisk, 0);
         break;
       case 1:
-        XmlDocuments::AttributeOrAppend(store.userRoot, "edit").set_value(edit);
-        send(1, Saving, Hash(Printed(store.user)));
-        if (!store.SaveUser()) _exit(6);
-        send(1, OnDisk, 0);
+      case 2: {
+        // A waited save of the user file or the owned-items file.
+        const uint32_t file = static_cast<uint32_t>(random() % 2) + 1;
+        pugi::xml_document& doc = file == 1 ? store.user : store.userHave;
+        XmlDocuments::AttributeOrAppend(doc.document_element(), "edit").set_value(edit);
+        send(file, Saving, Hash(Printed(doc)));
+        if (!(file == 1 ? store.SaveUser() : store.SaveUserHave())) _exit(6);
+        send(file, OnDisk, 0);
         break;
-      case 2:
-        XmlDocuments::AttributeOrAppend(store.userHaveRoot, "edit").set_value(edit);
-        send(2, Saving, Hash(Printed(store.userHave)));
-        if (!store.SaveUserHave()) _exit(7);
-        send(2, OnDisk, 0);
-        break;
+      }
       default:
         usleep(static_cast<useconds_t>(random() % 1500));
         break;

@@ -60,15 +60,24 @@ class Disk {
   std::map<std::string, std::vector<std::string>> written;
 };
 
+// A writer whose first write, of `bytes` for "a", is held at the gate.
+class FileWriterTest : public ::testing::Test {
+ protected:
+  uint64_t HoldFirstWrite(const std::string& bytes) {
+    disk.Close();
+    const uint64_t ticket = writer.Put("a", bytes);
+    disk.AwaitStarts(1);
+    return ticket;
+  }
+  Disk disk;
+  FileWriter writer{disk.Writer()};
+};
+
 // While a write runs, a burst for its file is kept as the newest bytes only:
 // one more write, the last state, and every put of the burst counts as
 // written. Files keep their own order.
-TEST(FileWriter, ABurstWhileAWriteRunsCostsOneMoreWriteOfTheNewest) {
-  Disk disk;
-  FileWriter writer(disk.Writer());
-  disk.Close();
-  const uint64_t first = writer.Put("a", "1");
-  disk.AwaitStarts(1);
+TEST_F(FileWriterTest, ABurstWhileAWriteRunsCostsOneMoreWriteOfTheNewest) {
+  const uint64_t first = HoldFirstWrite("1");
   std::vector<uint64_t> burst;
   for (const char* bytes : {"2", "3", "4"}) burst.push_back(writer.Put("a", bytes));
   writer.Put("b", "x");
@@ -85,12 +94,8 @@ TEST(FileWriter, ABurstWhileAWriteRunsCostsOneMoreWriteOfTheNewest) {
 
 // A failed write stops its file: what was queued behind it is dropped, puts
 // are refused until the failure is taken (once), other files go on.
-TEST(FileWriter, AFailedWriteStopsItsFileUntilTheFailureIsTaken) {
-  Disk disk;
-  FileWriter writer(disk.Writer());
-  disk.Close();
-  const uint64_t failing = writer.Put("a", "fail");
-  disk.AwaitStarts(1);
+TEST_F(FileWriterTest, AFailedWriteStopsItsFileUntilTheFailureIsTaken) {
+  const uint64_t failing = HoldFirstWrite("fail");
   const uint64_t behind = writer.Put("a", "behind");
   disk.Open();
   EXPECT_FALSE(writer.Wait("a", failing));
