@@ -71,13 +71,22 @@ std::string ProgressRecords::LoadUserDateTime(std::string_view dateTimeName) {
 }
 
 bool ProgressRecords::SaveUserDateTime(std::string_view dateTimeName, std::string_view dateTime) {
-  pugi::xml_node node;
-  if (IsDateTimeName(dateTimeName)) node = nodeDateTime.child(std::string(dateTimeName).c_str());
-  if (!node) {
-    Missing("DateTime/" + std::string(dateTimeName));
-    return false;
+  return SaveUserDateTimes({{dateTimeName, dateTime}});
+}
+
+bool ProgressRecords::SaveUserDateTimes(std::initializer_list<std::pair<std::string_view, std::string_view>> times) {
+  std::vector<pugi::xml_node> nodes;
+  for (const auto& [name, time] : times) {
+    pugi::xml_node node;
+    if (IsDateTimeName(name)) node = nodeDateTime.child(std::string(name).c_str());
+    if (!node) {
+      Missing("DateTime/" + std::string(name));
+      return false;
+    }
+    nodes.push_back(node);
   }
-  AttributeOrAppend(node, "time").set_value(std::string(dateTime).c_str());
+  auto node = nodes.begin();
+  for (const auto& entry : times) AttributeOrAppend(*node++, "time").set_value(std::string(entry.second).c_str());
   return SaveUser();
 }
 

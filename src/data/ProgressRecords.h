@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/CollectionSet.h"
@@ -26,6 +28,8 @@ class ProgressRecords : public OwnershipRecords {
   bool SaveUserCoinsReduce(const SeqKey& coinSeq, int subCoins);
   std::string LoadUserDateTime(std::string_view dateTimeName);
   bool SaveUserDateTime(std::string_view dateTimeName, std::string_view dateTime);
+  // Sets several times of the user file at once and saves it once.
+  bool SaveUserDateTimes(std::initializer_list<std::pair<std::string_view, std::string_view>> times);
   int LoadUserDayCount();
   bool SaveUserDayCount(int dayCount);
   // Day count of the last attendance reward taken, -1 when none is recorded.

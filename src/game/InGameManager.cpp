@@ -115,8 +115,8 @@ void InGameManager::SetDate() {
     newToday = true;
   }
   getADCoins = false;
-  xml->SaveUserDateTime(kStartDateTime, startDateTime);
-  xml->SaveUserDateTime(kPrevDateTime, startDateTime);
+  // One save for both: a start costs one write of the user file.
+  xml->SaveUserDateTimes({{kStartDateTime, startDateTime}, {kPrevDateTime, startDateTime}});
 }
 
 void InGameManager::SetAllPreferences() {

@@ -5,6 +5,7 @@
 
 #include "../data/DataTestEnv.h"
 #include "data/XMLManager.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/Preferences.h"
 #include "engine/core/Engine.h"
@@ -95,9 +96,12 @@ TEST_P(NewDayRuleTest, DecidesTheNewDayFromThePreviousStart) {
   const LocalDateTime now = kFirstStart.AddSeconds(c.secondsLater);
   Clock::SetNow(now);
   LogCapture log;
+  const uint64_t writes = AtomicFile::WriteCount(xml->userDataPath);
 
   game->SetDate();
 
+  // The start's times go in one write; a new day's count in one more.
+  EXPECT_EQ(AtomicFile::WriteCount(xml->userDataPath) - writes, c.newToday ? 2u : 1u);
   EXPECT_EQ(game->newToday, c.newToday);
   EXPECT_EQ(xml->LoadUserDayCount(), c.dayCount);
   EXPECT_EQ(Stored("PrevDateTime"), DateTimeText::Format(now));
