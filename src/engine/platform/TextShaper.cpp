@@ -17,21 +17,24 @@ TextShaper::~TextShaper() {
 }
 
 hb_font_t* TextShaper::FontFor(const FontFace& face, int pixelSize) {
-  auto key = std::make_tuple(face.file.string(), face.index, pixelSize);
+  auto key = std::make_pair(face.file.string(), face.index);
   auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second.font;
-  if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
-  FT_Face ft = nullptr;
-  if (FT_New_Face(library_, face.file.c_str(), face.index, &ft) != 0) return nullptr;
-  // As SDL_ttf sizes a scalable face and loads its glyphs (light hinting).
-  if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0) {
-    FT_Done_Face(ft);
-    return nullptr;
+  if (found == fonts_.end()) {
+    if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
+    FT_Face ft = nullptr;
+    if (FT_New_Face(library_, face.file.c_str(), face.index, &ft) != 0) return nullptr;
+    hb_font_t* font = hb_ft_font_create(ft, nullptr);
+    hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);  // SDL_ttf's light hinting
+    found = fonts_.emplace(std::move(key), Font{ft, font, 0}).first;
   }
-  hb_font_t* font = hb_ft_font_create(ft, nullptr);
-  hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
-  fonts_.emplace(std::move(key), Font{ft, font});
-  return font;
+  Font& font = found->second;
+  if (font.pixelSize != pixelSize) {
+    // As SDL_ttf sizes a scalable face.
+    if (FT_Set_Char_Size(font.face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0) return nullptr;
+    hb_ft_font_changed(font.font);
+    font.pixelSize = pixelSize;
+  }
+  return font.font;
 }
 
 bool TextShaper::Pens(const FontFace& face, int pixelSize, std::u32string_view line, std::vector<int>& pens) {

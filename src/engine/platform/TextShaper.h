@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FontFace.h"
@@ -34,15 +34,17 @@ class TextShaper {
   bool Pens(const FontFace& face, int pixelSize, std::u32string_view line, std::vector<int>& pens);
 
  private:
+  // One FreeType face per font file, set to the size asked last.
   struct Font {
     FT_FaceRec_* face;
     hb_font_t* font;
+    int pixelSize;
   };
   hb_font_t* FontFor(const FontFace& face, int pixelSize);
 
   FT_LibraryRec_* library_ = nullptr;
   hb_buffer_t* buffer_ = nullptr;
-  std::map<std::tuple<std::string, int, int>, Font> fonts_;
+  std::map<std::pair<std::string, int>, Font> fonts_;
 };
 
 }  // namespace meow
