@@ -110,7 +110,6 @@ struct Setup {
   fs::path root;
   std::vector<std::string> documents;  // bytes of every loaded document
   size_t parts = 0;
-  double pugiSeconds = 0;
   explicit Setup(int factor) {
     static bool quiet = (meow::Log::RemoveSink(0), true);
     (void)quiet;
@@ -127,7 +126,6 @@ struct Setup {
     if (!Start(first)) std::abort();
     parts = first.allPartItemDic.size();
     meow::Preferences::SetInt("IsNew", 1);
-    pugiSeconds = PugiParseSeconds();
   }
   ~Setup() { fs::remove_all(root); }
 
@@ -146,19 +144,29 @@ struct Setup {
     }
     return true;
   }
-  // Seconds for pugixml to parse every loaded document once (best of a few runs).
+  // Seconds for pugixml to parse every loaded document once.
   double PugiParseSeconds() const {
-    double best = 1e9;
-    for (int run = 0; run < 20; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      for (const std::string& bytes : documents) {
-        pugi::xml_document doc;
-        doc.load_buffer(bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(doc.first_child());
-      }
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& bytes : documents) {
+      pugi::xml_document doc;
+      doc.load_buffer(bytes.data(), bytes.size());
+      benchmark::DoNotOptimize(doc.first_child());
     }
-    return best;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+// Time of the work measured and of pugixml's parse of the same documents,
+// taken in turn so that both see the same machine.
+struct Tally {
+  double work = 0;
+  double pugi = 0;
+  void Report(benchmark::State& state, const Setup& setup, const char* prefix = "") const {
+    const auto n = static_cast<double>(state.iterations());
+    const std::string p(prefix);
+    state.counters[p + "parts"] = static_cast<double>(setup.parts);
+    state.counters[p + "pugixml_parse_us"] = pugi / n * 1e6;
+    state.counters[p + "ratio_to_pugixml"] = work / pugi;
   }
 };
 
@@ -176,13 +184,6 @@ double TimedStart(meow::Engine& engine) {
   meow::GameObject::Destroy(manager->GetGameObject());
   engine.Step(1.0 / 60);
   return done ? seconds : -1;
-}
-
-void Report(benchmark::State& state, const Setup& setup, double meanSeconds) {
-  state.counters["parts"] = static_cast<double>(setup.parts);
-  state.counters["pugixml_parse_us"] = setup.pugiSeconds * 1e6;
-  // Mean time of one start-up over pugixml's parse of the same documents.
-  state.counters["ratio_to_pugixml"] = meanSeconds / setup.pugiSeconds;
 }
 
 void CopyPaths(const DataStore& from, DataStore& to) {
@@ -208,14 +209,15 @@ void CopyPaths(const DataStore& from, DataStore& to) {
 void BM_StartUp(benchmark::State& state) {
   Setup setup(static_cast<int>(state.range(0)));
   meow::Engine engine;
-  double total = 0;
+  Tally tally;
   for (auto _ : state) {
     const double seconds = TimedStart(engine);
     if (seconds < 0) state.SkipWithError("start-up failed");
     state.SetIterationTime(seconds);
-    total += seconds;
+    tally.work += seconds;
+    tally.pugi += setup.PugiParseSeconds();
   }
-  Report(state, setup, total / static_cast<double>(state.iterations()));
+  tally.Report(state, setup);
 }
 
 // The same without the file checks: document loads and the read phase.
@@ -224,7 +226,7 @@ void BM_LoadAndIndex(benchmark::State& state) {
   DataStore paths;
   paths.ReadIsNew();
   paths.GetAllPath();
-  double total = 0;
+  Tally tally;
   for (auto _ : state) {
     auto store = std::make_unique<DataStore>();
     CopyPaths(paths, *store);
@@ -235,9 +237,10 @@ void BM_LoadAndIndex(benchmark::State& state) {
     if (!ok) state.SkipWithError("loading failed");
     benchmark::DoNotOptimize(store->allPartItemDic.size());
     state.SetIterationTime(seconds);
-    total += seconds;
+    tally.work += seconds;
+    tally.pugi += setup.PugiParseSeconds();
   }
-  Report(state, setup, total / static_cast<double>(state.iterations()));
+  tally.Report(state, setup);
 }
 
 // Both catalogs in one run, starts taken in turn: how a start grows with a
@@ -247,25 +250,27 @@ void BM_StartUpGrowth(benchmark::State& state) {
   const Setup small(1);
   const Setup large(10);
   meow::Engine engine;
-  double smallTotal = 0, largeTotal = 0;
+  Tally smallTally, largeTally;
   for (auto _ : state) {
     small.Use();
     const double a = TimedStart(engine);
+    smallTally.pugi += small.PugiParseSeconds();
     large.Use();
     const double b = TimedStart(engine);
+    largeTally.pugi += large.PugiParseSeconds();
     if (a < 0 || b < 0) state.SkipWithError("start-up failed");
     state.SetIterationTime(a + b);
-    smallTotal += a;
-    largeTotal += b;
+    smallTally.work += a;
+    largeTally.work += b;
   }
   const auto n = static_cast<double>(state.iterations());
-  state.counters["start_1x_us"] = smallTotal / n * 1e6;
-  state.counters["start_10x_us"] = largeTotal / n * 1e6;
-  state.counters["start_growth"] = largeTotal / smallTotal;
+  smallTally.Report(state, small, "1x_");
+  largeTally.Report(state, large, "10x_");
+  state.counters["1x_start_us"] = smallTally.work / n * 1e6;
+  state.counters["10x_start_us"] = largeTally.work / n * 1e6;
+  state.counters["start_growth"] = largeTally.work / smallTally.work;
   state.counters["parts_growth"] = static_cast<double>(large.parts) / static_cast<double>(small.parts);
-  state.counters["pugixml_growth"] = large.pugiSeconds / small.pugiSeconds;
-  state.counters["ratio_1x"] = smallTotal / n / small.pugiSeconds;
-  state.counters["ratio_10x"] = largeTotal / n / large.pugiSeconds;
+  state.counters["pugixml_growth"] = largeTally.pugi / smallTally.pugi;
 }
 
 }  // namespace
