@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -108,6 +109,9 @@ bool App::PrepareFolders() {
 }
 
 int App::Run() {
+  // Finding a font reads fontconfig's setup; it runs while the display is looked for.
+  std::future<bool> fontFound =
+      std::async(std::launch::async, [] { return FontLocator::ForLanguage("English").has_value(); });
   // Without a display and without a script there is nothing to show: play the demo.
   if (!options_.headless && !options_.script && !options_.demo && !Window::DisplayAvailable()) {
     std::cout << "No display: running the built-in demo headless\n";
@@ -123,7 +127,7 @@ int App::Run() {
   // Every line, debug lines included, for bug reports.
   logFile_ = LogFile::Open(Paths::PersistentDataPath() / "meowdrobe.log");
   // Without a font every text would be invisible.
-  if (!FontLocator::ForLanguage("English")) {
+  if (!fontFound.get()) {
     std::cerr << "meowdrobe: no font found, so no text could be shown; install the fonts the game uses "
                  "(fonts-dejavu-core and fonts-noto-cjk, as scripts/setup.sh does)\n";
     return 2;
