@@ -26,8 +26,8 @@ packages=(
   libmosquitto-dev mosquitto
   # opening web pages (terms, more games) in the desktop's browser
   xdg-utils
-  # profiling the benchmarks (perf record, strace -c)
-  linux-perf strace
+  # profiling the benchmarks (perf record, strace -c; where the memory goes: heaptrack, valgrind)
+  linux-perf strace heaptrack valgrind
 )
 
 missing=()

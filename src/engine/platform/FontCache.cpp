@@ -14,11 +14,7 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() { Clear(); }
 
-TTF_Font* FontCache::Get(const FontFace& face, int pixelSize) {
-  if (pixelSize < 1) pixelSize = 1;
-  auto key = std::make_tuple(face.file.string(), face.index, pixelSize);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+TTF_Font* FontCache::Open(const FontFace& face, int pixelSize) {
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
   if (!font) {
     static std::set<std::string> reported;
@@ -29,13 +25,38 @@ TTF_Font* FontCache::Get(const FontFace& face, int pixelSize) {
   }
   TTF_SetFontKerning(font, 1);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_.emplace(std::move(key), font);
   return font;
+}
+
+TTF_Font* FontCache::Get(const FontFace& face, int pixelSize) {
+  if (pixelSize < 1) pixelSize = 1;
+  auto key = std::make_tuple(face.file.string(), face.index, pixelSize);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = Open(face, pixelSize);
+  if (font) fonts_.emplace(std::move(key), font);
+  return font;
+}
+
+TTF_Font* FontCache::Measuring(const FontFace& face, int pixelSize) {
+  if (pixelSize < 1) pixelSize = 1;
+  Resizable& shared = measuring_[std::make_tuple(face.file.string(), face.index)];
+  if (!shared.font) {
+    shared.font = Open(face, pixelSize);
+    shared.pixelSize = pixelSize;
+  } else if (shared.pixelSize != pixelSize && TTF_SetFontSize(shared.font, pixelSize) == 0) {
+    shared.pixelSize = pixelSize;
+  }
+  return shared.pixelSize == pixelSize ? shared.font : nullptr;
 }
 
 void FontCache::Clear() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   fonts_.clear();
+  for (auto& [key, shared] : measuring_) {
+    if (shared.font) TTF_CloseFont(shared.font);
+  }
+  measuring_.clear();
 }
 
 }  // namespace meow

@@ -159,7 +159,7 @@ TextLayout TextEngine::LayoutAt(const std::u32string& text, const TextStyle& sty
   layout.pixelSize = PixelSizeFor(fontSize);
   layout.rectWidth = rectWidth;
   layout.rectHeight = rectHeight;
-  TTF_Font* font = fonts_.Get(style.face, layout.pixelSize);
+  TTF_Font* font = fonts_.Measuring(style.face, layout.pixelSize);
   if (!font || text.empty()) return layout;
 
   // Rectangle units per font pixel.
