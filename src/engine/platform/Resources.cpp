@@ -105,6 +105,8 @@ std::shared_ptr<Sprite> Resources::AddToSpritePage(int width, int height, std::v
   return Pages().Add(width, height, std::move(rgba), std::move(name));
 }
 
+bool Resources::IsSpritePage(const Texture& texture) { return Pages().Holds(texture); }
+
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
   if (auto it = cache.find(path); it != cache.end()) return it->second;

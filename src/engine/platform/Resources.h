@@ -35,6 +35,8 @@ class Resources {
   // A picture made at run time, placed on the shared sprite pages with the
   // stage's pictures (so they draw together); nullptr when it cannot fit.
   static std::shared_ptr<Sprite> AddToSpritePage(int width, int height, std::vector<uint8_t> rgba, std::string name);
+  // True when `texture` is one of the shared sprite pages.
+  static bool IsSpritePage(const Texture& texture);
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);
   static std::shared_ptr<AtlasRequest> LoadAtlasAsync(std::string_view path);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/RenderTexture.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/TextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -100,6 +101,7 @@ void SceneRenderer::RecordFrame(int width, int height) {
 }
 
 void SceneRenderer::SubmitFrame() {
+  std::erase_if(pageCopies_, [](const auto& entry) { return entry.second.source.expired(); });
   if (!batch_.HasBackground()) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -126,8 +128,8 @@ void SceneRenderer::RecordCamera(Camera& camera, int width, int height) {
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera, int height) {
-  const auto& sprite = renderer.sprite;
-  if (!sprite || !sprite->GetTexture()) return;
+  if (!renderer.sprite || !renderer.sprite->GetTexture()) return;
+  const Sprite* sprite = &WorldPicture(renderer.sprite);
   const auto& texture = sprite->GetTexture();
   const Matrix m = renderer.GetTransform()->LocalToWorld();
   const auto toScreen = WorldToTarget(camera, height);
@@ -135,6 +137,41 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
              Uvs(sprite->TextureRect(), static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
                  renderer.flipX, renderer.flipY),
              renderer.color, ContentKey(*texture));
+}
+
+const Sprite& SceneRenderer::WorldPicture(const std::shared_ptr<Sprite>& sprite) {
+  const auto& texture = sprite->GetTexture();
+  const Rect rect = sprite->TextureRect();
+  if (rect.width >= static_cast<float>(texture->Width()) && rect.height >= static_cast<float>(texture->Height())) {
+    return *sprite;  // a picture of its own texture
+  }
+  auto found = pageCopies_.find(sprite.get());
+  if (found == pageCopies_.end() || found->second.source.lock() != sprite) {
+    PageCopy entry{sprite, Resources::IsSpritePage(*texture) ? nullptr : CopyToPage(*sprite)};
+    found = pageCopies_.insert_or_assign(sprite.get(), std::move(entry)).first;
+  }
+  return found->second.copy ? *found->second.copy : *sprite;
+}
+
+std::shared_ptr<Sprite> SceneRenderer::CopyToPage(const Sprite& sprite) {
+  const Rect rect = sprite.TextureRect();
+  const int w = static_cast<int>(std::lround(rect.width)), h = static_cast<int>(std::lround(rect.height));
+  SDL_Texture* gpu = textures_.Get(sprite.GetTexture());
+  if (!gpu || w <= 0 || h <= 0) return nullptr;
+  // Read back from the GPU copy: the atlas page may have let its pixels go.
+  RenderTexture target(renderer_, w, h);
+  if (!target.Valid()) return nullptr;
+  target.Bind();
+  target.Clear(Color(0, 0, 0, 0));
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(gpu, &mode);
+  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
+  const SDL_Rect from{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)), w, h};
+  SDL_RenderCopy(renderer_, gpu, &from, nullptr);
+  SDL_SetTextureBlendMode(gpu, mode);
+  std::optional<PixelBuffer> pixels = target.TryReadPixels(4);
+  target.Unbind();
+  return pixels ? Resources::AddToSpritePage(w, h, std::move(pixels->pixels), sprite.Name()) : nullptr;
 }
 
 SceneRenderer::Flat SceneRenderer::FlatColour() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 namespace meow {
 
 class Camera;
+class Sprite;
 class Graphic;
 class Image;
 class LineRenderer;
@@ -76,6 +79,15 @@ class SceneRenderer {
     uint64_t key;
   };
   Flat FlatColour();
+  // What a world sprite is drawn from: a sprite cut from another texture (an
+  // atlas) is copied once onto the shared sprite pages, so the world draws
+  // from one page; other sprites as they are.
+  const Sprite& WorldPicture(const std::shared_ptr<Sprite>& sprite);
+  std::shared_ptr<Sprite> CopyToPage(const Sprite& sprite);
+  struct PageCopy {
+    std::weak_ptr<Sprite> source;
+    std::shared_ptr<Sprite> copy;  // none: drawn as it is
+  };
 
   SDL_Renderer* renderer_;
   QuadBatch batch_;
@@ -84,6 +96,7 @@ class SceneRenderer {
   TextureCache textures_;
   std::vector<Graphic*> graphics_;                 // of the canvas being drawn
   std::vector<std::array<Vec3, 4>> lineQuads_;  // of the line being drawn
+  std::unordered_map<const Sprite*, PageCopy> pageCopies_;
 };
 
 }  // namespace meow

@@ -110,6 +110,13 @@ size_t SpritePages::LivePages() const {
   return static_cast<size_t>(std::ranges::count_if(pages_, [](const auto& page) { return !page.expired(); }));
 }
 
+bool SpritePages::Holds(const Texture& texture) const {
+  return std::ranges::any_of(pages_, [&texture](const auto& page) {
+    const auto held = page.lock();
+    return held && held->texture.lock().get() == &texture;
+  });
+}
+
 std::shared_ptr<Sprite> SpritePages::Add(int width, int height, std::vector<uint8_t> rgba, std::string name) {
   if (width <= 0 || height <= 0 || width + 2 * kPad > kPageWidth || height + 2 * kPad > kMaxPageHeight ||
       rgba.size() != static_cast<size_t>(width) * height * 4) {

@@ -42,6 +42,8 @@ class SpritePages {
   std::shared_ptr<Sprite> Add(int width, int height, std::vector<uint8_t> rgba, std::string name);
   // Pages with a sprite still held.
   size_t LivePages() const;
+  // True when `texture` is one of the pages.
+  bool Holds(const Texture& texture) const;
 
   struct Page;  // one run-time page (its packer, placed pictures, texture)
 

@@ -401,6 +401,43 @@ TEST_F(SceneRendererTest, LabelsOverPicturesOfTheSharedPagesDrawInOneCall) {
   EXPECT_EQ(whiteUnderLast, 0);
 }
 
+TEST_F(SceneRendererTest, WorldSpritesCutFromAnAtlasDrawFromTheSharedPageWithTheirOwnPixels) {
+  // An atlas page: blue, with a green 20 x 20 region; two marks cut from it
+  // over two pictures of the shared page, each under the next picture.
+  camera->clearColor = Color(0, 0, 0);
+  std::vector<uint8_t> atlasPixels(64 * 64 * 4);
+  for (size_t i = 0; i < atlasPixels.size(); i += 4) {
+    const size_t x = (i / 4) % 64, y = (i / 4) / 64;
+    const bool region = x >= 30 && x < 50 && y >= 10 && y < 30;
+    atlasPixels[i + 1] = region ? 255 : 0;
+    atlasPixels[i + 2] = region ? 0 : 255;
+    atlasPixels[i + 3] = 255;
+  }
+  auto atlas = std::make_shared<Texture>("Atlas", 64, 64, std::move(atlasPixels));
+  auto mark = std::make_shared<Sprite>("Mark", atlas, Rect{30, 10, 20, 20});
+  std::vector<uint8_t> red(60 * 60 * 4);
+  for (size_t i = 0; i < red.size(); i += 4) {
+    red[i] = 255;
+    red[i + 3] = 255;
+  }
+  for (int i = 0; i < 2; ++i) {
+    GameObject* holder = GameObject::Create("Object");
+    holder->AddComponent<SortingGroup>()->sortingOrder = i;
+    holder->GetTransform()->SetLocalPosition({0.3f * static_cast<float>(i), 0, 0});
+    Place("Picture", Resources::AddToSpritePage(60, 60, red, "Red"), {0, 0, 0}, 0, holder->GetTransform());
+    Place("Mark", mark, {0, 0, 0}, 1, holder->GetTransform());
+  }
+  renderer.Batch().ResetCounters();
+  Frame();
+  renderer.Batch().ResetCounters();
+  const PixelBuffer px = Frame();
+  EXPECT_EQ(renderer.Batch().DrawCalls(), 1);
+  EXPECT_EQ(ColourAt(px, 100, 200), "255,0,0");  // the first mark is under the second picture
+  EXPECT_EQ(ColourAt(px, 130, 200), "0,255,0");  // the second mark, its own region's pixels
+  EXPECT_EQ(ColourAt(px, 121, 191), "0,255,0");
+  EXPECT_EQ(ColourAt(px, 118, 200), "255,0,0");  // nothing of the atlas around the region
+}
+
 // A still frame is not drawn again; every kind of change that shows is.
 struct ChangeCase {
   const char* name;
