@@ -224,8 +224,9 @@ void BM_EditSave(benchmark::State& state) {
 }
 BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// An undo of one scale edit on the full stage with 99 full slots, next to the
-// edit itself (both sampled in turn): the undo's save of the stage records
+// An undo of one queued scale edit on the full stage with 99 full slots, next
+// to the edit itself (both sampled in turn, each write waited for untimed):
+// what the main thread pays for the undo's queued save of the stage records
 // plus putting the screen in step with the file (the scaled object only).
 void BM_UndoEdit(benchmark::State& state) {
   FullStage stage(99, "stage-undo");
@@ -233,17 +234,22 @@ void BM_UndoEdit(benchmark::State& state) {
   std::vector<double> edits, undos;
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (!stage.Store().SetOneMAINGROUPTrByTrSeq(0, 1, "scale", 1.25f)) state.SkipWithError("the save failed");
-    edits.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!stage.Store().SetSomeMAINGROUPTrByTrSeq(0, 1, {{"scale", "1.25"}}, XMLManager::SaveMode::Queued)) {
+      state.SkipWithError("the save failed");
+    }
+    edits.push_back(Since(start));
+    stage.Store().FlushSaves();
     stage.Frame();  // the manager takes the step
     const auto undoStart = Clock::now();
     stage.Manager().Undo();
-    const double undo = std::chrono::duration<double>(Clock::now() - undoStart).count();
+    const double undo = Since(undoStart);
     state.SetIterationTime(undo);
     undos.push_back(undo);
+    stage.Store().FlushSaves();
     stage.Frame();
   }
   if (stage.Manager().History().CanUndo()) state.SkipWithError("an undo step was left over");
+  if (stage.Store().RollbackCount(XmlDocuments::xmlFileName) != 0) state.SkipWithError("a save failed");
   if (stage.PlacedCount() != FullStage::kPlaced) state.SkipWithError("the undo lost objects");
   const double editMedian = Median(edits), undoMedian = Median(undos);
   state.counters["edit_median_ms"] = editMedian * 1e3;

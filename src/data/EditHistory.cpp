@@ -1,5 +1,6 @@
 #include "data/EditHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace meow {
@@ -40,6 +41,19 @@ void EditHistory::RedoApplied() {
   undo_.push_back(std::move(current_));
   current_ = std::move(redo_.back());
   redo_.pop_back();
+}
+
+bool EditHistory::MoveTo(const std::string& state) {
+  if (state == current_) return true;
+  const auto back = std::find(undo_.rbegin(), undo_.rend(), state);
+  const auto forward = std::find(redo_.rbegin(), redo_.rend(), state);
+  if (back == undo_.rend() && forward == redo_.rend()) return false;
+  if (forward != redo_.rend() && (back == undo_.rend() || forward - redo_.rbegin() <= back - undo_.rbegin())) {
+    for (auto steps = forward - redo_.rbegin(); steps >= 0; --steps) RedoApplied();
+  } else {
+    for (auto steps = back - undo_.rbegin(); steps >= 0; --steps) UndoApplied();
+  }
+  return true;
 }
 
 }  // namespace meow

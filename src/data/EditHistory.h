@@ -26,6 +26,10 @@ class EditHistory {
   std::optional<std::string> RedoTarget() const;
   void UndoApplied();
   void RedoApplied();
+  // Moves to the step nearest the current one that is `state` (back or
+  // forward, the steps in between staying redo or undo steps); false,
+  // moving nothing, when no step is `state`.
+  bool MoveTo(const std::string& state);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }

@@ -305,7 +305,7 @@ std::string StageRecords::StageSnapshot() const {
   return CompactText(copy);
 }
 
-bool StageRecords::RestoreStage(std::string_view snapshot) {
+bool StageRecords::RestoreStage(std::string_view snapshot, SaveMode mode) {
   pugi::xml_document copy;
   if (!nodeMAIN || !copy.load_buffer(snapshot.data(), snapshot.size())) {
     Log::Error("XMLManager: a stage snapshot does not parse; the stage is kept");
@@ -332,7 +332,7 @@ bool StageRecords::RestoreStage(std::string_view snapshot) {
       else group.append_copy(child);
     }
   }
-  return SaveData();
+  return SaveData(mode);
 }
 
 namespace {

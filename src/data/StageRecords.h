@@ -58,7 +58,7 @@ class StageRecords : public WearRecords {
   std::string StageSnapshot() const;
   // Puts a StageSnapshot back and saves; false, changing nothing, when it
   // does not parse or does not hold the seven stage groups.
-  bool RestoreStage(std::string_view snapshot);
+  bool RestoreStage(std::string_view snapshot, SaveMode mode = SaveMode::Now);
 
   // Puts a checked picture stage (see StageFragment) in place of the stage
   // with one save. The made characters it places join the made ones: one with

@@ -67,19 +67,31 @@ void InMainManager::NoteStageEdits() {
   if (writes == seenStageWrites) return;
   seenStageWrites = writes;
   history.Record(store->StageSnapshot());
+  newestSaveIsHistoryStep = false;
   ShowHistoryButtons();
+}
+
+void InMainManager::FollowFile(std::string held) {
+  if (!history.MoveTo(held)) history.Record(std::move(held));
 }
 
 bool InMainManager::PutStage(const std::string& snapshot) {
   XMLManager* store = XMLManager::Instance();
   if (!store) return false;
-  const bool put = store->RestoreStage(snapshot);
-  // A failed save leaves the document as the file holds it.
-  RebuildChanged(history.Current(), put ? snapshot : store->StageSnapshot());
+  // Saved off the frame like the edits it takes back; a write that fails
+  // later is taken back by ShowFailedSaves.
+  const bool put = store->RestoreStage(snapshot, XmlDocuments::SaveMode::Queued);
+  // A refused save leaves the document as the file holds it.
+  std::string held = put ? snapshot : store->StageSnapshot();
+  RebuildChanged(history.Current(), held);
   seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
   seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
   seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
-  if (!put) Toast(Localization::Get(kUndoFailedKey));
+  newestSaveIsHistoryStep = true;
+  if (!put) {
+    FollowFile(std::move(held));
+    Toast(Localization::Get(kUndoFailedKey));
+  }
   return put;
 }
 
@@ -101,13 +113,13 @@ void InMainManager::ShowFailedSaves() {
   Log::Warning("InMainManager: a stage save failed; the stage is drawn again from the file");
   DrawStageFromFile();
   seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
-  history.Record(store->StageSnapshot());
+  FollowFile(store->StageSnapshot());
   ShowHistoryButtons();
   // A failed save that returned false was told by its caller; a queued one by nobody yet.
   const uint64_t queued = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
   if (queued == seenQueuedRollbacks) return;
   seenQueuedRollbacks = queued;
-  Toast(Localization::Get(kEditNotSavedKey));
+  Toast(Localization::Get(newestSaveIsHistoryStep ? kUndoFailedKey : kEditNotSavedKey));
 }
 
 // The screen ends as a whole rebuild from the file would leave it: the same

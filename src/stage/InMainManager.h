@@ -134,9 +134,13 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Takes every placed object off the screen and builds the stage again from the file.
   void DrawStageFromFile();
   // When a save of the stage failed (memory is back to the file already),
-  // draws the stage again from the file, and tells the player when the
-  // save was a queued one.
+  // draws the stage again from the file, puts the history at the step the
+  // file holds, and tells the player when the save was a queued one.
   void ShowFailedSaves();
+  // Makes `held`, what the file holds, the history's current step: the
+  // nearest step that is it (an undo or redo whose save failed can be tried
+  // again), else a new step.
+  void FollowFile(std::string held);
   bool PutStage(const std::string& snapshot);
   // Brings the screen from the stage `before` to the stage `after` (both
   // snapshots; `after` is what the file holds now).
@@ -152,6 +156,7 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   uint64_t seenStageWrites = 0;
   uint64_t seenRollbacks = 0;
   uint64_t seenQueuedRollbacks = 0;
+  bool newestSaveIsHistoryStep = false;  // the newest stage save was an undo or redo
 };
 
 }  // namespace meow

@@ -10,6 +10,7 @@
 
 #include "StageWorld.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Localization.h"
 #include "engine/base/Preferences.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Input.h"
@@ -254,19 +255,79 @@ TEST_F(StageUndoTest, TheScreenIsRebuiltFromTheFileAndANewEditDropsTheRedoSteps)
   EXPECT_NE(world.Placed(1), nullptr);
 }
 
-TEST_F(StageUndoTest, AnUndoThatCannotBeSavedKeepsTheStageAndTheStepAndSaysSo) {
+// An undo or redo is saved off the frame like the edits it takes back. When
+// that save fails, the stage and the screen go back to what the file holds,
+// the player is told, and the step stays: trying it again gives what it
+// would have given.
+TEST_F(StageUndoTest, AnUndoOrRedoWhoseSaveFailsKeepsTheStepAndCanBeTriedAgain) {
+  ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
+  world.Frames(1);
+  const std::string cat = FileBytes();
+  ASSERT_NE(world.Manager().CreateAnimal(4, 1, "Animal_1"), nullptr);
+  world.Frames(1);
+  const std::string both = FileBytes();
+  struct Step {
+    const char* button;
+    const char* other;
+    std::string from, to;
+    bool animalAfter;
+    bool otherAfterFailure;
+  };
+  XMLManager& store = world.Store();
+  for (const Step& step : {Step{kUndo, kRedo, both, cat, false, false}, Step{kRedo, kUndo, cat, both, true, true}}) {
+    const std::string name = step.button;
+    world.Manager().SAlertView.Get()->thisText->text.clear();
+    const uint64_t queuedRollbacks = store.QueuedRollbackCount(XmlDocuments::xmlFileName);
+    AtomicFile::SetFaultInjector([](AtomicFile::Step) { return true; });
+    world.Press(step.button);
+    // No frame has run: the failure is not taken yet.
+    EXPECT_EQ(world.Placed(2) != nullptr, step.animalAfter) << name << ": shown at once";
+    store.FlushSaves();
+    AtomicFile::SetFaultInjector(nullptr);
+    world.Frames(2);
+    EXPECT_EQ(store.QueuedRollbackCount(XmlDocuments::xmlFileName), queuedRollbacks + 1) << name;
+    EXPECT_EQ(FileBytes(), step.from) << name;
+    EXPECT_EQ(world.Placed(2) != nullptr, !step.animalAfter) << name << ": the screen shows what the file holds";
+    EXPECT_NE(world.Placed(1), nullptr) << name;
+    EXPECT_EQ(world.ToastText(), Localization::Get("Scene.UndoFailed")) << name;
+    EXPECT_TRUE(ButtonAt(step.button).interactable) << name << ": the step is kept";
+    EXPECT_EQ(ButtonAt(step.other).interactable, step.otherAfterFailure) << name;
+
+    world.Press(step.button);
+    EXPECT_EQ(FileBytes(), step.to) << name << ": tried again";
+    world.Frames(1);
+    EXPECT_EQ(world.Placed(2) != nullptr, step.animalAfter) << name;
+    EXPECT_EQ(store.QueuedRollbackCount(XmlDocuments::xmlFileName), queuedRollbacks + 1) << name;
+  }
+  world.Press(kUndo);
+  world.Press(kUndo);
+  EXPECT_EQ(world.Placed(1), nullptr) << "the first step is still there";
+  EXPECT_FALSE(ButtonAt(kUndo).interactable);
+}
+
+// A move whose save failed stops the stage's saves until a frame takes the
+// failure; an undo pressed before that is refused at once and the history
+// follows the file.
+TEST_F(StageUndoTest, AnUndoRefusedAfterAFailedMoveLeavesTheHistoryWithTheFile) {
   ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
   world.Frames(1);
   const std::string placed = FileBytes();
   AtomicFile::SetFaultInjector([](AtomicFile::Step) { return true; });
-  Shortcut(Input::Shortcut::Undo);
+  // Straight through the store: no frame runs until the undo.
+  ASSERT_TRUE(world.Store().SetSomeMAINGROUPTrByTrSeq(0, 1, {{"position_x", "3"}}, XMLManager::SaveMode::Queued));
+  world.Store().FlushSaves();
   AtomicFile::SetFaultInjector(nullptr);
+  world.Manager().SAlertView.Get()->thisText->text.clear();
+  world.Manager().Undo();
+  EXPECT_EQ(world.ToastText(), Localization::Get("Scene.UndoFailed"));
+  world.Frames(2);
   EXPECT_EQ(FileBytes(), placed);
-  EXPECT_NE(world.Placed(1), nullptr) << "the screen shows what the file holds";
-  EXPECT_FALSE(world.ToastText().empty());
+  ASSERT_NE(world.Placed(1), nullptr);
+  EXPECT_EQ(world.Manager().History().Current(), world.Store().StageSnapshot());
   EXPECT_TRUE(ButtonAt(kUndo).interactable);
-  Shortcut(Input::Shortcut::Undo);
-  EXPECT_EQ(world.Placed(1), nullptr);
+  EXPECT_TRUE(ButtonAt(kRedo).interactable) << "the move that was not saved";
+  world.Press(kUndo);
+  EXPECT_EQ(world.Placed(1), nullptr) << "the undo before the move is still there";
 }
 
 TEST_F(StageUndoTest, ASnapshotThatDoesNotFitIsRefusedAndChangesNothing) {
