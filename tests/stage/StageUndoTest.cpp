@@ -267,6 +267,7 @@ TEST_F(StageUndoTest, AnUndoOrRedoWhoseSaveFailsKeepsTheStepAndCanBeTriedAgain) 
   world.Frames(1);
   const std::string both = FileBytes();
   struct Step {
+    void (InMainManager::*apply)();  // as its button does, without the frames of a press
     const char* button;
     const char* other;
     std::string from, to;
@@ -274,14 +275,15 @@ TEST_F(StageUndoTest, AnUndoOrRedoWhoseSaveFailsKeepsTheStepAndCanBeTriedAgain) 
     bool otherAfterFailure;
   };
   XMLManager& store = world.Store();
-  for (const Step& step : {Step{kUndo, kRedo, both, cat, false, false}, Step{kRedo, kUndo, cat, both, true, true}}) {
+  for (const Step& step : {Step{&InMainManager::Undo, kUndo, kRedo, both, cat, false, false},
+                          Step{&InMainManager::Redo, kRedo, kUndo, cat, both, true, true}}) {
     const std::string name = step.button;
     world.Manager().SAlertView.Get()->thisText->text.clear();
     const uint64_t queuedRollbacks = store.QueuedRollbackCount(XmlDocuments::xmlFileName);
     AtomicFile::SetFaultInjector([](AtomicFile::Step) { return true; });
-    world.Press(step.button);
+    (world.Manager().*step.apply)();
     // No frame has run: the failure is not taken yet.
-    EXPECT_EQ(world.Placed(2) != nullptr, step.animalAfter) << name << ": shown at once";
+    EXPECT_EQ(world.Manager().allScreenChar[4].contains(2), step.animalAfter) << name << ": put in place at once";
     store.FlushSaves();
     AtomicFile::SetFaultInjector(nullptr);
     world.Frames(2);
