@@ -120,11 +120,10 @@ bool WearRecords::SetMakedWEAR() {
       {table.tailInitSeq, KindType::CatTail, OrderType::CatTail},
       {table.footInitSeq, KindType::Foot, OrderType::Foot},
   };
-  bool saved = true;
-  for (const Default& part : defaults) {
-    // Each part is saved at once; after a failed save the group node is stale.
-    saved = saved && CreateOnePartXML(MainGroup(0), kMaking, part.code, "");
-  }
+  // The five parts go in with one save: the record is written once, whole.
+  bool added = true;
+  for (const Default& part : defaults) added = added && AddOnePart(group, kMaking, part.code, "");
+  const bool saved = added && SaveData();
   for (const Default& part : defaults) {
     float x = 0, y = 0;
     auto pos = allPartPosDic.find(part.code);
@@ -184,6 +183,11 @@ bool WearRecords::RestoreMaking(std::string_view snapshot) {
 
 bool WearRecords::CreateOnePartXML(pugi::xml_node parentGROUP, const SeqKey& wearSeq, std::string_view itemSeq,
                                    std::string_view wearName) {
+  return AddOnePart(parentGROUP, wearSeq, itemSeq, wearName) && SaveData();
+}
+
+bool WearRecords::AddOnePart(pugi::xml_node parentGROUP, const SeqKey& wearSeq, std::string_view itemSeq,
+                             std::string_view wearName) {
   if (!parentGROUP || !XmlValue::IsDecimalInteger(wearSeq.Text())) {
     Log::Error("XMLManager: cannot add a part to wear record " + wearSeq.Text());
     return false;
@@ -195,7 +199,7 @@ bool WearRecords::CreateOnePartXML(pugi::xml_node parentGROUP, const SeqKey& wea
     wear.append_attribute("wear_name").set_value(std::string(wearName).c_str());
   }
   wear.append_child("PART").append_attribute("item_seq").set_value(std::string(itemSeq).c_str());
-  return SaveData();
+  return true;
 }
 
 bool WearRecords::CreateOnePartMain_Negative(std::string_view itemSeq) {

@@ -58,6 +58,9 @@ class WearRecords : public ProgressRecords {
                         std::string_view wearName);
 
  protected:
+  // CreateOnePartXML without the save; false when the group or number is unusable.
+  bool AddOnePart(pugi::xml_node parentGROUP, const SeqKey& wearSeq, std::string_view itemSeq,
+                  std::string_view wearName);
   // The parts of a wear record, in child order; false when a code is unknown.
   bool ReadWearParts(pugi::xml_node wear, std::vector<CharPartPtr>& parts);
   pugi::xml_node MainGroup(int groupSeq);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartedStoreTest.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/LogCapture.h"
 
 namespace meow {
@@ -39,7 +40,9 @@ TEST_F(WearRecordsTest, PackagedMakingRecordIsTheDefaultCharacter) {
 
 TEST_F(WearRecordsTest, ResetLeavesTheFiveDefaultsHeadFirst) {
   ASSERT_TRUE(store.CreateOnePartMain_Negative("022001"));
+  const uint64_t writes = AtomicFile::WriteCount(store.gameDataPath);
   ASSERT_TRUE(store.SetMakedWEAR());
+  EXPECT_EQ(AtomicFile::WriteCount(store.gameDataPath) - writes, 1u) << "the five parts go in with one write";
   EXPECT_EQ(Codes("-1"), defaults);
   EXPECT_EQ(Codes(store.listMakingPARTInit), defaults);
   const CharPart& head = *store.listMakingPARTInit.front();
