@@ -48,8 +48,13 @@ bool TextShaper::Pens(const FontFace& face, int pixelSize, std::u32string_view l
   hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer_, HB_SCRIPT_UNKNOWN);
   hb_buffer_set_language(buffer_, hb_language_get_default());
-  const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, 0, static_cast<unsigned>(-1)};
-  hb_shape(font, buffer_, &kerning, 1);
+  // Kerning as SDL_ttf asks for it; no ligatures, since every code point is
+  // drawn with its own glyph (a "fi" of the CJK faces would lose its "i").
+  constexpr unsigned kAll = static_cast<unsigned>(-1);
+  const hb_feature_t features[] = {{HB_TAG('k', 'e', 'r', 'n'), 1, 0, kAll},
+                                   {HB_TAG('l', 'i', 'g', 'a'), 0, 0, kAll},
+                                   {HB_TAG('c', 'l', 'i', 'g'), 0, 0, kAll}};
+  hb_shape(font, buffer_, features, 3);
   unsigned count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
   const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer_, &count);

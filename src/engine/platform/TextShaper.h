@@ -18,7 +18,8 @@ namespace meow {
 
 // Where SDL_ttf puts each glyph of a line: HarfBuzz shaping over FreeType
 // with the size, hinting and kerning of FontCache's fonts, so glyphs drawn
-// one by one land on the pixels of the whole line drawn at once.
+// one by one land on the pixels of the whole line drawn at once. Ligatures
+// are left out: each code point keeps its own glyph.
 class TextShaper {
  public:
   TextShaper() = default;

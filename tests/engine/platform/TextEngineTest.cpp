@@ -146,6 +146,17 @@ TEST(TextEngine, GlyphsLieInsideTheirLineAndTheRect) {
   EXPECT_GT(inkWidth, line.width * 0.6f);
 }
 
+TEST(TextEngine, EveryCharacterDrawsItsOwnGlyphEvenWhereTheFaceHasLigatures) {
+  // The CJK face joins "fi", "ffi" and "fl" into one glyph; labels draw each letter.
+  const TextStyle style = StyleFor("Korean", 40);
+  TextEngine& engine = TextEngine::Shared();
+  const TextLayout layout = engine.Layout("office fifty flag", style, 0, 0);
+  std::vector<GlyphQuad> glyphs;
+  engine.Glyphs(layout, style, 1.0f, glyphs);
+  EXPECT_EQ(glyphs.size(), 15u);
+  for (size_t i = 1; i < glyphs.size(); ++i) EXPECT_GT(glyphs[i].local.x, glyphs[i - 1].local.x) << i;
+}
+
 TEST(TextEngine, GlyphsAreCutToTheRect) {
   // A word wider than a rectangle that must not wrap it is drawn only inside.
   TextStyle style = StyleFor("English", 40, TextAlignment::MiddleLeft);
