@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, {Vec2{32, 0}, Vec2{64, 32}, Vec2{32, 64}, Vec2{0, 32}}, kRed, &kLeftHalf},
                    {1, Box(0, 0, 8, 8), kGreen}},
                   2, {{20, 32, 'R'}, {40, 32, 'W'}, {4, 4, 'G'}}}),
-    [](const ::testing::TestParamInfo<MergeCase>& info) {
-      std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<MergeCase>& test) {
+      std::string name = test.param.name;
       for (char& ch : name) {
         if (ch == ' ') ch = '_';
       }

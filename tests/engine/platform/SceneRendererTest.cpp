@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"hangul", "Korean", "안녕, 나비야!", TextAlignment::LowerRight, 32},
                       LabelCase{"kana_and_kanji_wrapped", "Japanese", "こんにちは、ねこ。猫服装を着る", TextAlignment::MiddleLeft, 30},
                       LabelCase{"two_lines", "English", "Coins 12345\nmeow", TextAlignment::UpperCenter, 36}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LabelCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SceneRendererTest, LabelsWhoseGlyphsJoinThePageLaterInTheFrameAllShow) {
   // Each label brings glyphs no page holds yet, so the page grows after the
