@@ -258,6 +258,62 @@ void BM_UndoEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoEdit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The same comparison as the player makes it, with 99 full slots: a drag
+// release of a placed object (its frame and the next, in which the screen
+// takes the undo step) against Ctrl+Z taking it back (its frame and the
+// next), each less two frames of the still stage. Writes are waited for
+// untimed between the samples.
+void BM_UndoAction(benchmark::State& state) {
+  FullStage stage(99, "stage-undo-action");
+  if (!stage.Ready(state)) return;
+  Friend* placed = stage.Placed(7);
+  const Vec2 pointer = ScreenPointOf(*placed);
+  if (!WorldPointer::HitAt(pointer)) {
+    state.SkipWithError("no placed object under the pointer");
+    return;
+  }
+  const Vec3 home = placed->RootTransform()->LocalPosition();
+  const auto twoFrames = [&stage] {
+    const auto start = Clock::now();
+    stage.Frame();
+    stage.Frame();
+    return Since(start);
+  };
+  std::vector<double> still, edits, undos;
+  for (auto _ : state) {
+    Input::QueuePointer(Input::PointerAction::Down, pointer);
+    stage.Frame();
+    Input::QueuePointer(Input::PointerAction::Move, {pointer.x + 40, pointer.y});  // past the threshold
+    stage.Frame();
+    const Vec2 moved{pointer.x + 80, pointer.y};
+    Input::QueuePointer(Input::PointerAction::Move, moved);
+    stage.Frame();
+    Input::QueuePointer(Input::PointerAction::Up, moved);
+    edits.push_back(twoFrames());
+    stage.Store().FlushSaves();
+    stage.Frame();
+
+    Input::QueueShortcut(Input::Shortcut::Undo);
+    const double undo = twoFrames();
+    state.SetIterationTime(undo);
+    undos.push_back(undo);
+    stage.Store().FlushSaves();
+    stage.Frame();
+    still.push_back(twoFrames());
+  }
+  if (stage.Manager().History().CanUndo()) state.SkipWithError("an undo step was left over");
+  if (!stage.Manager().History().CanRedo()) state.SkipWithError("the release was not taken back");
+  if (stage.Store().RollbackCount(XmlDocuments::xmlFileName) != 0) state.SkipWithError("a save failed");
+  if (stage.Placed(7)->RootTransform()->LocalPosition() != home) state.SkipWithError("the undo left the object moved");
+  const double stillMedian = Median(still);
+  const double editOwn = Median(edits) - stillMedian, undoOwn = Median(undos) - stillMedian;
+  state.counters["still_two_frames_ms"] = stillMedian * 1e3;
+  state.counters["release_own_ms"] = editOwn * 1e3;
+  state.counters["undo_own_ms"] = undoOwn * 1e3;
+  state.counters["undo_to_release"] = editOwn > 0 ? undoOwn / editOwn : 0;
+}
+BENCHMARK(BM_UndoAction)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

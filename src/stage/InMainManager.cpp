@@ -134,6 +134,7 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
     return;
   }
   Deselect();
+  if (changes.objects.empty() && !changes.background && PlaceMoved(changes.moved)) return;
   std::map<StageChanges::Key, std::vector<GameObject*>> placed;
   std::vector<GameObject*> kept;
   for (GameObject* object : PlacedRoots()) {
@@ -180,6 +181,45 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
   if (order != kept) {
     for (GameObject* object : order) object->GetTransform()->SetAsLastSibling();
   }
+}
+
+// Only placements changed: the moved objects are put where their records
+// say, and the rest stays as built. False, with nothing changed, when a
+// moved record has no single object or cannot be read (the caller rebuilds).
+bool InMainManager::PlaceMoved(const std::set<StageChanges::Key>& moved) {
+  XMLManager* store = XMLManager::Instance();
+  std::map<StageChanges::Key, std::pair<Friend*, int>> targets;  // the object, how many share its key
+  for (const StageChanges::Key& key : moved) targets[key] = {nullptr, 0};
+  for (GameObject* object : PlacedRoots()) {
+    Friend* placed = object->GetComponentInChildren<Friend>(true);
+    auto it = targets.find({placed->groupSeq, placed->trSeq});
+    if (it == targets.end()) continue;
+    it->second.first = placed;
+    ++it->second.second;
+  }
+  std::vector<std::pair<Friend*, CharTr>> moves;
+  for (int g = 0; g < kStageGroups; ++g) {
+    if (targets.lower_bound({g, 0}) == targets.lower_bound({g + 1, 0})) continue;
+    if (!store->LoadAllMAINGROUPTr(g)) return false;
+    for (const CharTr& record : store->listMAIN_ObjTr) {
+      const auto tr = XmlValue::ParseInt(record.trSeq);
+      auto it = tr ? targets.find({g, *tr}) : targets.end();
+      if (it == targets.end()) continue;
+      if (it->second.second != 1) return false;
+      moves.emplace_back(it->second.first, record);
+      it->second.second = 0;  // taken: a second record of the key is a damaged file
+    }
+  }
+  if (moves.size() != targets.size()) return false;
+  for (auto& [placed, record] : moves) {
+    allScreenChar[placed->groupSeq][placed->trSeq] = record;
+    placed->PlaceAt(record);
+  }
+  sortingTop = 0;
+  for (const auto& [group, records] : allScreenChar) {
+    for (const auto& [tr, record] : records) sortingTop = std::max(sortingTop, record.order);
+  }
+  return true;
 }
 
 void InMainManager::Undo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/CharTr.h"
@@ -15,6 +16,7 @@
 #include "stage/CanvasState.h"
 #include "stage/Friend.h"
 #include "data/EditHistory.h"
+#include "data/StageChanges.h"
 #include "engine/ui/Button.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
@@ -145,6 +147,7 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Brings the screen from the stage `before` to the stage `after` (both
   // snapshots; `after` is what the file holds now).
   void RebuildChanged(const std::string& before, const std::string& after);
+  bool PlaceMoved(const std::set<StageChanges::Key>& moved);
   // The placed object of one stage record, built as opening the screen does;
   // null, with a log, when the record names nothing placeable.
   Friend* PlaceRecord(int groupSeq, const CharTr& record);

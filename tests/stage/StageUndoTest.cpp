@@ -190,6 +190,13 @@ TEST_F(StageUndoTest, EachUndoAndRedoLeavesTheScreenAsAWholeRebuildWould) {
          world.PointerMove(handle * 0.8f);
          world.PointerUp();
        }},
+      {"drag the first cat by its feet", [&] {
+         const Vec2 from = world.Placed(1)->RootTransform()->Position().XY() + Vec2{-1.5f, -2};
+         world.PointerDown(from);
+         world.PointerMove(from + Vec2{0.2f, 0});
+         world.PointerMove(from + Vec2{1.5f, -1});
+         world.PointerUp();
+       }},
       {"type into the bubble",
        [&] {
          TMPObject* text = world.Placed(3)->GetGameObject()->GetComponentInChildren<TMPObject>(true);
