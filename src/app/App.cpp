@@ -121,9 +121,6 @@ int App::Run() {
   Log::SetConsoleLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!PrepareFolders()) return 2;
   const std::string scene = options_.scene.empty() ? DefaultScene() : options_.scene;
-  // The intro and the start after it draw from the interface atlas pages:
-  // they decode while the window opens.
-  if (scene == "IntroScene") Resources::PrefetchAtlasPages();
   // Every line, debug lines included, for bug reports.
   logFile_ = LogFile::Open(Paths::PersistentDataPath() / "meowdrobe.log");
   // Without a font every text would be invisible.

@@ -46,8 +46,7 @@ const std::map<std::string, ContentAssets::AtlasSprite>& ContentAssets::UiAtlas(
     for (int page = 0; page < 2; ++page) {
       pugi::xml_document doc = Xml("Resources/SpriteAtlas/AllUIAtlas" + std::to_string(page) + ".atlas.xml");
       for (pugi::xml_node s : doc.child("SpriteAtlas").children("Sprite")) {
-        AtlasSprite a{page, s.attribute("x").as_int(), s.attribute("y").as_int(), s.attribute("w").as_int(),
-                      s.attribute("h").as_int()};
+        AtlasSprite a{page, s.attribute("file").as_string(), s.attribute("w").as_int(), s.attribute("h").as_int()};
         if (!sprites.emplace(s.attribute("name").as_string(), a).second)
           ADD_FAILURE() << "UI sprite listed twice: " << s.attribute("name").as_string();
       }

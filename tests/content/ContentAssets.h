@@ -17,8 +17,9 @@ namespace meow {
 class ContentAssets {
  public:
   struct AtlasSprite {
-    int page = 0;
-    int x = 0, y = 0, w = 0, h = 0;
+    int page = 0;      // 0 for AllUIAtlas0, 1 for AllUIAtlas1
+    std::string file;  // its own picture, in the atlas's folder
+    int w = 0, h = 0;
   };
   struct Image {
     int width = 0, height = 0;
@@ -40,7 +41,7 @@ class ContentAssets {
   static pugi::xml_document Xml(const std::string& relative);
   static std::optional<std::string> Text(const std::filesystem::path& path);
   static const LayerTable& Layers();
-  // Both UI atlas pages merged, by sprite name.
+  // Both UI atlases merged, by sprite name.
   static const std::map<std::string, AtlasSprite>& UiAtlas();
   static std::optional<Image> ReadPng(const std::filesystem::path& path);
   static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& path);

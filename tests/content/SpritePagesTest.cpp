@@ -11,14 +11,14 @@
 #include "ContentAssets.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/SpritePages.h"
+#include "engine/platform/RuntimePages.h"
 
 namespace meow {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPad = SpritePages::kPad;
+constexpr int kPad = RuntimePages::kPad;
 
 struct Listed {
   std::string path;
@@ -68,8 +68,8 @@ TEST(SpritePages, AllStagePicturesOnPagesKeepTheirPixelsAndPaddedEdges) {
     ASSERT_TRUE(sprite) << listed.path;
     const auto& texture = sprite->GetTexture();
     if (pages.count(texture.get())) continue;
-    EXPECT_EQ(texture->Width(), SpritePages::kPageWidth);
-    EXPECT_LE(texture->Height(), SpritePages::kMaxPageHeight);
+    EXPECT_EQ(texture->Width(), RuntimePages::kPageWidth);
+    EXPECT_LE(texture->Height(), RuntimePages::kMaxPageHeight);
     pages[texture.get()] = {texture->Width(), texture->Height(), texture->Pixels()};
   }
   EXPECT_LE(pages.size(), 4u) << "the whole stage content on a few pages";

@@ -15,28 +15,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(UiAtlas, PagesHoldEverySpriteInsideTheirPicture) {
+TEST(UiAtlas, EverySpriteHasItsOwnPictureAtItsSize) {
   const auto& atlas = ContentAssets::UiAtlas();
   ASSERT_FALSE(atlas.empty());
-  std::set<int> pagesUsed;
+  std::set<int> atlasesUsed;
   for (int page = 0; page < 2; ++page) {
     pugi::xml_document doc = ContentAssets::Xml("Resources/SpriteAtlas/AllUIAtlas" + std::to_string(page) + ".atlas.xml");
-    const std::string image = doc.child("SpriteAtlas").attribute("image").as_string();
-    EXPECT_EQ(image, "AllUIAtlas" + std::to_string(page) + ".png");
-    auto size = ContentAssets::PngSize(ContentAssets::Resources() / "SpriteAtlas" / image);
-    ASSERT_TRUE(size) << image;
+    const std::string folder = doc.child("SpriteAtlas").attribute("folder").as_string();
+    EXPECT_EQ(folder, "AllUIAtlas" + std::to_string(page));
     for (const auto& [name, s] : atlas) {
       if (s.page != page) continue;
-      pagesUsed.insert(page);
-      EXPECT_GT(s.w, 0) << name;
-      EXPECT_GT(s.h, 0) << name;
-      EXPECT_GE(s.x, 0) << name;
-      EXPECT_GE(s.y, 0) << name;
-      EXPECT_LE(s.x + s.w, size->first) << name;
-      EXPECT_LE(s.y + s.h, size->second) << name;
+      atlasesUsed.insert(page);
+      auto size = ContentAssets::PngSize(ContentAssets::Resources() / "SpriteAtlas" / folder / s.file);
+      ASSERT_TRUE(size) << name << ": " << s.file;
+      EXPECT_EQ(size->first, s.w) << name;
+      EXPECT_EQ(size->second, s.h) << name;
     }
   }
-  EXPECT_EQ(pagesUsed.size(), 2u) << "both UI atlases carry sprites";
+  EXPECT_EQ(atlasesUsed.size(), 2u) << "both UI atlases carry sprites";
 }
 
 TEST(UiAtlas, SpritesNamedByTheGameExist) {
@@ -80,7 +76,7 @@ TEST(UiAtlas, LayoutFilesReferenceExistingSprites) {
         if (m[2].matched) {
           auto found = atlas.find(m[3]);
           ASSERT_NE(found, atlas.end()) << entry.path().filename() << ": " << m[1];
-          EXPECT_EQ(found->second.page, std::stoi(m[2])) << entry.path().filename() << ": " << m[1] << " is on the other page";
+          EXPECT_EQ(found->second.page, std::stoi(m[2])) << entry.path().filename() << ": " << m[1] << " is in the other atlas";
         } else {
           EXPECT_TRUE(fs::exists(ContentAssets::Resources() / "Sprites" / (m[4].str() + ".png")))
               << entry.path().filename() << ": Sprites/" << m[4];

@@ -24,14 +24,16 @@ class AtlasInfoTest : public ::testing::Test {
     const fs::path resources = env.Assets() / "Resources";
     fs::create_directories(resources / "SpriteAtlas");
     fs::create_directories(resources / "Sprites/Background");
-    ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Page0.png", PixelBuffer(8, 8)));
-    ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Page1.png", PixelBuffer(8, 8)));
+    fs::create_directories(resources / "SpriteAtlas/Pictures0");
+    fs::create_directories(resources / "SpriteAtlas/Pictures1");
+    ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Pictures0/btn_a.png", PixelBuffer(4, 4)));
+    ASSERT_TRUE(PngCodec::WriteFile(resources / "SpriteAtlas/Pictures1/coin.png", PixelBuffer(4, 4)));
     ASSERT_TRUE(PngCodec::WriteFile(resources / "Sprites/Background/3.png", PixelBuffer(4, 2)));
     test::WriteText(resources / "SpriteAtlas/AllUIAtlas0.atlas.xml",
-                       "<SpriteAtlas image=\"Page0.png\"><Sprite name=\"btn_a\" x=\"0\" y=\"0\" w=\"4\" h=\"4\" "
+                       "<SpriteAtlas folder=\"Pictures0\"><Sprite name=\"btn_a\" file=\"btn_a.png\" w=\"4\" h=\"4\" "
                        "pivotX=\"0.5\" pivotY=\"0.5\"/></SpriteAtlas>");
     test::WriteText(resources / "SpriteAtlas/AllUIAtlas1.atlas.xml",
-                       "<SpriteAtlas image=\"Page1.png\"><Sprite name=\"coin\" x=\"4\" y=\"4\" w=\"4\" h=\"4\" "
+                       "<SpriteAtlas folder=\"Pictures1\"><Sprite name=\"coin\" file=\"coin.png\" w=\"4\" h=\"4\" "
                        "pivotX=\"0.5\" pivotY=\"0.5\"/></SpriteAtlas>");
   }
   void TearDown() override {

@@ -77,15 +77,16 @@ void MakingScreenWorld::WriteUiAtlases() {
 
   const fs::path folder = Root() / "assets/Resources/SpriteAtlas";
   fs::create_directories(folder);
-  PixelBuffer page(8, 8, 4);
-  std::fill(page.pixels.begin(), page.pixels.end(), uint8_t{255});
+  PixelBuffer white(8, 8, 4);
+  std::fill(white.pixels.begin(), white.pixels.end(), uint8_t{255});
   for (int i = 0; i < 2; ++i) {
     const std::string stem = "AllUIAtlas" + std::to_string(i);
-    PngCodec::WriteFile(folder / (stem + ".png"), page);
+    fs::create_directories(folder / stem);
+    PngCodec::WriteFile(folder / stem / "white.png", white);
     std::ofstream xml(folder / (stem + ".atlas.xml"));
-    xml << "<SpriteAtlas image=\"" << stem << ".png\">";
+    xml << "<SpriteAtlas folder=\"" << stem << "\">";
     for (const std::string& name : pages[i]) {
-      xml << "<Sprite name=\"" << name << "\" x=\"0\" y=\"0\" w=\"8\" h=\"8\" pivotX=\"0.5\" pivotY=\"0.5\"/>";
+      xml << "<Sprite name=\"" << name << "\" file=\"white.png\" w=\"8\" h=\"8\" pivotX=\"0.5\" pivotY=\"0.5\"/>";
     }
     xml << "</SpriteAtlas>";
   }

@@ -4,7 +4,8 @@
 Writes under --out (the packaged data folder):
   Resources/Sprites/Parts1920/<Order>/<Order>_<n>.png   cropped part sprites
   Resources/Sprites/<Atlas>/<name>.png                   placed-item sprites
-  Resources/SpriteAtlas/AllUIAtlas0|1.atlas.xml + .png   UI atlases (icons, buttons)
+  Resources/SpriteAtlas/AllUIAtlas0|1.atlas.xml + folder UI atlases (icons, buttons), a picture each
+  Resources/SpritePages/SpritePages.xml                 the stage pictures that go on run-time pages
 and under --work: the parts manifest (parts.csv), a contact sheet and preview
 pictures. Rendering is cached by SVG text, so a rebuild only redraws what changed.
 """
@@ -15,6 +16,7 @@ import csv
 import hashlib
 import json
 import os
+import shutil
 import re
 import subprocess
 import sys
@@ -199,10 +201,11 @@ class Builder:
     def pack_atlases(self, entries, aliases):
         """entries: list of (name, png, w, h, border, is_icon).
 
-        The page of an interface sprite is fixed by its height so that layout
-        files can name it with its page: taller than an icon on page 0, the
-        rest on page 1. Icons (looked up on both pages) fill the space left,
-        page 0 first."""
+        The atlas of an interface sprite is fixed by its height so that layout
+        files can name it with its atlas: taller than an icon in atlas 0, the
+        rest in atlas 1. Icons (looked up in both) fill the room left on a
+        4096 x 2048 page, atlas 0 first. Each sprite ships as its own picture
+        in the atlas's folder; the game puts the ones in use on pages itself."""
         pad = 2
         tall = sorted((e for e in entries if not e[5] and e[3] > ICON), key=lambda e: (-e[3], e[0]))
         small = sorted((e for e in entries if not e[5] and e[3] <= ICON), key=lambda e: (-e[3], e[0]))
@@ -230,27 +233,27 @@ class Builder:
         if rest:
             raise RuntimeError(f"{len(rest)} UI sprites do not fit on the two atlas pages")
         pages = [page0, page1]
+        from xml.sax.saxutils import quoteattr
         out_dir = os.path.join(self.out, "Resources/SpriteAtlas")
         os.makedirs(out_dir, exist_ok=True)
         for i, page in enumerate(pages):
             name = f"AllUIAtlas{i}"
-            height = max([py + ph for _, _, _, py, _, ph, _ in page] + [4])
-            height = 1 << (height - 1).bit_length()
-            plan = os.path.join(self.work, name + ".txt")
-            with open(plan, "w") as f:
-                for _, png, px, py, _, _, _ in page:
-                    f.write(f"{px} {py} {png}\n")
-            code, _, err = self.run([self.args.pngtool, "compose", plan, os.path.join(out_dir, name + ".png"),
-                                     str(PAGE_W), str(height)])
-            if code != 0:
-                raise RuntimeError(f"atlas page {name}: {err}")
-            from xml.sax.saxutils import quoteattr
-            lines = [f'<SpriteAtlas image="{name}.png">']
-            listed = list(page) + [(alias, png, px, py, pw, ph, border) for sname, png, px, py, pw, ph, border in page
-                                   for alias in aliases.get(sname, [])]
-            for sname, _, px, py, pw, ph, border in sorted(listed, key=lambda e: e[0]):
+            stale_page = os.path.join(out_dir, name + ".png")
+            if os.path.exists(stale_page):
+                os.remove(stale_page)
+            folder = os.path.join(out_dir, name)
+            if os.path.isdir(folder):
+                shutil.rmtree(folder)
+            os.makedirs(folder)
+            for sname, png, _, _, _, _, _ in page:
+                shutil.copyfile(png, os.path.join(folder, sname + ".png"))
+            lines = [f'<SpriteAtlas folder="{name}">']
+            listed = [(sname, sname, pw, ph, border) for sname, _, _, _, pw, ph, border in page]
+            listed += [(alias, sname, pw, ph, border) for sname, _, _, _, pw, ph, border in page
+                       for alias in aliases.get(sname, [])]
+            for sname, own, pw, ph, border in sorted(listed):
                 b = f' border="{border}"' if border else ""
-                lines.append(f'  <Sprite name={quoteattr(sname)} x="{px}" y="{py}" w="{pw}" h="{ph}" '
+                lines.append(f'  <Sprite name={quoteattr(sname)} file={quoteattr(own + ".png")} w="{pw}" h="{ph}" '
                              f'pivotX="0.5" pivotY="0.5"{b}/>')
             lines.append("</SpriteAtlas>")
             with open(os.path.join(out_dir, name + ".atlas.xml"), "w") as f:
@@ -327,7 +330,7 @@ def main():
     b.png_size = png_size
     stage_sprites = sprite_pages.build(b, args.out)
     print(f"content: {len(parts)} part sprites, {len(rendered)} item/UI sprites, "
-          f"{sum(len(p) for p in pages)} UI atlas sprites on {len(pages)} pages, "
+          f"{sum(len(p) for p in pages)} UI atlas sprites in {len(pages)} atlases, "
           f"{stage_sprites} stage sprites listed for sprite pages")
     if args.stamp:
         with open(args.stamp, "w") as f:

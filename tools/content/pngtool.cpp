@@ -1,13 +1,11 @@
 // Small PNG helper for the content build: crop to the opaque bounds, fit into a
-// box, compose atlas pages, write blank images.
+// box, write blank images.
 #include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,35 +51,6 @@ bool WritePng(const std::string& path, const Image& in) {
     return false;
   }
   return true;
-}
-
-// An atlas page as PNG made to decode fast at start-up: no row filter (the
-// reader's unfiltering costs more than the inflate) and zlib level 1. Larger
-// than the default, about three times faster to read.
-bool WritePagePng(const std::string& path, const Image& in) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    std::cerr << "pngtool: cannot write " << path << "\n";
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(file);
-    std::cerr << "pngtool: cannot write " << path << "\n";
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(in.width), static_cast<png_uint_32>(in.height), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
-  png_write_info(png, info);
-  for (int y = 0; y < in.height; ++y) png_write_row(png, in.At(0, y));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
 }
 
 // crop IN OUT OFFX OFFY: writes the opaque bounds of IN and prints "x y w h"
@@ -171,75 +140,8 @@ int Fit(const std::string& in, const std::string& out, int w, int h) {
   return WritePng(out, dst) ? 0 : 1;
 }
 
-// Source-over blend of one image onto a page.
-void Blit(Image& page, const Image& img, int ox, int oy) {
-  for (int y = 0; y < img.height; ++y) {
-    int py = oy + y;
-    if (py < 0 || py >= page.height) continue;
-    for (int x = 0; x < img.width; ++x) {
-      int px = ox + x;
-      if (px < 0 || px >= page.width) continue;
-      const std::uint8_t* s = img.At(x, y);
-      std::uint8_t* d = page.At(px, py);
-      double sa = s[3] / 255.0, da = d[3] / 255.0;
-      double oa = sa + da * (1 - sa);
-      if (oa <= 0) continue;
-      for (int k = 0; k < 3; ++k)
-        d[k] = static_cast<std::uint8_t>((s[k] * sa + d[k] * da * (1 - sa)) / oa + 0.5);
-      d[3] = static_cast<std::uint8_t>(oa * 255 + 0.5);
-    }
-  }
-}
-
-// compose PLAN OUT W H: PLAN lines "x y file" (optionally "x y file w h" to fit
-// the file into a box first), drawn in order onto a transparent page; a line
-// "fill R G B A" first paints the whole page.
-int Compose(const std::string& planPath, const std::string& out, int w, int h) {
-  Image page;
-  page.width = w;
-  page.height = h;
-  page.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
-  std::ifstream plan(planPath);
-  if (!plan) {
-    std::cerr << "pngtool: cannot open " << planPath << "\n";
-    return 1;
-  }
-  std::string line;
-  while (std::getline(plan, line)) {
-    if (line.empty()) continue;
-    std::istringstream ls(line);
-    if (line.rfind("fill ", 0) == 0) {
-      std::string word;
-      int c[4];
-      ls >> word >> c[0] >> c[1] >> c[2] >> c[3];
-      for (std::size_t i = 0; i < page.rgba.size(); i += 4)
-        for (int k = 0; k < 4; ++k) page.rgba[i + k] = static_cast<std::uint8_t>(c[k]);
-      continue;
-    }
-    int x = 0, y = 0, bw = 0, bh = 0;
-    std::string file;
-    ls >> x >> y >> file;
-    Image img;
-    if (!ReadPng(file, img)) return 1;
-    if (ls >> bw >> bh && bw > 0 && bh > 0 && (img.width > bw || img.height > bh)) {
-      double s = std::min(static_cast<double>(bw) / img.width, static_cast<double>(bh) / img.height);
-      Image scaled = Resample(img, std::max(1, static_cast<int>(img.width * s)),
-                              std::max(1, static_cast<int>(img.height * s)));
-      x += (bw - scaled.width) / 2;
-      y += (bh - scaled.height) / 2;
-      img = std::move(scaled);
-    } else if (bw > 0 && bh > 0) {
-      x += (bw - img.width) / 2;
-      y += (bh - img.height) / 2;
-    }
-    Blit(page, img, x, y);
-  }
-  return WritePagePng(out, page) ? 0 : 1;
-}
-
 int Usage() {
-  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | compose PLAN OUT W H"
-               " | blank OUT W H\n";
+  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | blank OUT W H\n";
   return 64;
 }
 
@@ -252,8 +154,6 @@ int main(int argc, char** argv) {
   try {
     if (a[0] == "crop" && a.size() == 5) return meow::Crop(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
     if (a[0] == "fit" && a.size() == 5) return meow::Fit(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
-    if (a[0] == "compose" && a.size() == 5)
-      return meow::Compose(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
     if (a[0] == "blank" && a.size() == 4) {
       meow::Image img;
       img.width = std::stoi(a[2]);

@@ -5,21 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
 namespace meow {
 
 // Pixels in memory: RGBA, 8 bits per channel, straight alpha, rows top to
-// bottom. The platform uploads and caches a GPU copy per texture. Pixels may
-// still be on their way (decoded on another thread): the first read waits.
+// bottom. The platform uploads and caches a GPU copy per texture.
 class Texture {
  public:
   Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
       : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), id_(NextId()) {}
-  Texture(std::string name, int width, int height, std::future<std::vector<uint8_t>> pending)
-      : name_(std::move(name)), width_(width), height_(height), pending_(std::move(pending)), id_(NextId()) {}
   // Pixels made on demand by `compose` (a page filled at run time); none held at first.
   Texture(std::string name, int width, int height, std::function<std::vector<uint8_t>()> compose)
       : name_(std::move(name)), width_(width), height_(height), released_(true), reload_(std::move(compose)),
@@ -97,7 +93,7 @@ class Texture {
     height_ = height;
     ++version_;
   }
-  bool PixelsHeld() const { return !released_ && !pending_.valid(); }
+  bool PixelsHeld() const { return !released_; }
   uint64_t Version() const { return version_; }
   // Unique for the life of the process (addresses are reused, ids never).
   uint64_t Id() const { return id_; }
@@ -107,7 +103,6 @@ class Texture {
   int width_;
   int height_;
   mutable std::vector<uint8_t> pixels_;
-  mutable std::future<std::vector<uint8_t>> pending_;
   mutable bool released_ = false;
   std::function<std::vector<uint8_t>()> reload_;
   std::vector<Region> regions_;
@@ -116,7 +111,6 @@ class Texture {
   uint64_t id_;
 
   void Arrive() const {
-    if (pending_.valid()) pixels_ = pending_.get();
     if (released_) {
       pixels_ = reload_();
       released_ = false;

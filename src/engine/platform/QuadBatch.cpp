@@ -76,6 +76,44 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 }  // namespace
 
+// The rotating copy that draws a turned rectangle (corners TL, TR, BR, BL
+// with UVs at the corners of one texture rectangle); unused for an
+// axis-aligned quad or any other shape.
+QuadBatch::Turn QuadBatch::TurnOf(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
+  Turn turn;
+  const Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+  const Vec2 far = corners[1] + down - corners[2];
+  const float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+  if (!texture || width < 1.0f || height < 1.0f || std::fabs(far.x) > 0.5f || std::fabs(far.y) > 0.5f ||
+      std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * width * height) {
+    return turn;
+  }
+  if (std::fabs(across.y) < 1e-3f && std::fabs(down.x) < 1e-3f) return turn;  // not turned
+  const bool uvsAreARect = uvs[1].y == uvs[0].y && uvs[3].x == uvs[0].x && uvs[2].x == uvs[1].x &&
+                           uvs[2].y == uvs[3].y && uvs[1].x != uvs[0].x && uvs[3].y != uvs[0].y;
+  int textureWidth = 0, textureHeight = 0;
+  if (!uvsAreARect || SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return turn;
+  // Where the picture's +u and +v point on screen.
+  const Vec2 u = uvs[1].x > uvs[0].x ? across : across * -1.0f;
+  const Vec2 v = uvs[3].y > uvs[0].y ? down : down * -1.0f;
+  const bool mirrored = u.x * v.y - u.y * v.x < 0;
+  turn.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  turn.degrees = std::atan2(mirrored ? -u.y : u.y, mirrored ? -u.x : u.x) * 180.0 / 3.14159265358979323846;
+  const float u0 = std::min(uvs[0].x, uvs[1].x), v0 = std::min(uvs[0].y, uvs[3].y);
+  turn.source = SDL_Rect{static_cast<int>(std::lround(u0 * textureWidth)), static_cast<int>(std::lround(v0 * textureHeight)),
+                         static_cast<int>(std::lround(std::fabs(uvs[1].x - uvs[0].x) * textureWidth)),
+                         static_cast<int>(std::lround(std::fabs(uvs[3].y - uvs[0].y) * textureHeight))};
+  const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  turn.target = SDL_FRect{centre.x - width / 2, centre.y - height / 2, width, height};
+  turn.used = turn.source.w > 0 && turn.source.h > 0;
+  return turn;
+}
+
+QuadBatch::QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool QuadBatch::Box::Overlaps(const Box& o) const {
   return x0 < o.x1 + kMargin && o.x0 < x1 + kMargin && y0 < o.y1 + kMargin && o.y0 < y1 + kMargin;
 }
@@ -118,6 +156,7 @@ int QuadBatch::RunFor(SDL_Texture* texture, uint64_t textureKey, bool clipped, c
 void QuadBatch::Add(SDL_Texture* texture, std::array<Vec2, 4> corners, std::array<Vec2, 4> uvs, Color tint,
                     uint64_t textureKey) {
   if (tint.a <= 0) return;
+  const Turn turn = software_ ? TurnOf(texture, corners, uvs) : Turn{};
   const bool aligned = ScreenOrder(corners, uvs);
   bool clipped = clipped_;
   if (clipped && aligned) {
@@ -138,7 +177,7 @@ void QuadBatch::Add(SDL_Texture* texture, std::array<Vec2, 4> corners, std::arra
   Run& run = runs_[static_cast<size_t>(r)];
   run.textureKey = textureKey;  // the content the texture has come to
   const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-  Quad quad{{}, box, r, -1};
+  Quad quad{{}, box, r, -1, turn};
   for (size_t i = 0; i < 4; ++i) {
     quad.vertices[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, color, SDL_FPoint{uvs[i].x, uvs[i].y}};
   }
@@ -171,20 +210,39 @@ void QuadBatch::Flush() {
   for (const Run& run : runs_) {
     vertices_.clear();
     indices_.clear();
-    for (int q = run.first; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
-      const int base = static_cast<int>(vertices_.size());
-      vertices_.insert(vertices_.end(), quads_[static_cast<size_t>(q)].vertices.begin(),
-                       quads_[static_cast<size_t>(q)].vertices.end());
-      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    }
     if (run.clipped || clipped) SDL_RenderSetClipRect(renderer_, run.clipped ? &run.clip : nullptr);
     clipped = run.clipped;
-    SDL_RenderGeometry(renderer_, run.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
+    for (int q = run.first; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
+      const Quad& quad = quads_[static_cast<size_t>(q)];
+      if (quad.turn.used) {
+        DrawGathered(run.texture);
+        const SDL_Color tint = quad.vertices[0].color;
+        SDL_SetTextureColorMod(run.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(run.texture, tint.a);
+        SDL_RenderCopyExF(renderer_, run.texture, &quad.turn.source, &quad.turn.target, quad.turn.degrees, nullptr,
+                          quad.turn.flip);
+        SDL_SetTextureColorMod(run.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(run.texture, 255);
+        ++drawCalls_;
+        continue;
+      }
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.insert(vertices_.end(), quad.vertices.begin(), quad.vertices.end());
+      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    DrawGathered(run.texture);
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   Discard();
+}
+
+void QuadBatch::DrawGathered(SDL_Texture* texture) {
+  if (vertices_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++drawCalls_;
+  vertices_.clear();
+  indices_.clear();
 }
 
 void QuadBatch::Discard() {

@@ -21,13 +21,16 @@ namespace meow {
 // that run overlaps: what is drawn in between could not have covered it, so
 // the picture is the same. A clipped
 // axis-aligned quad is cut to its clip rectangle, so it needs no clip.
+// With the software renderer a turned rectangle is drawn by its rotating
+// copy (a call of its own): its triangle fill reads outside the texture
+// for turned quads that are large or cross the target's edge.
 //
 // Quads are recorded first and drawn by Flush(), so a recorded frame can be
 // compared with the one drawn before (SameAs) and skipped when nothing moved.
 // Buffers keep their capacity: a steady frame allocates nothing.
 class QuadBatch {
  public:
-  explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit QuadBatch(SDL_Renderer* renderer);
 
   // `texture` nullptr draws a flat colour. UVs are 0..1 in the texture.
   // `textureKey` names the texture's content for SameAs (0: none or unknown).
@@ -60,11 +63,20 @@ class QuadBatch {
     bool Overlaps(const Box& o) const;
     void Grow(const Box& o);
   };
+  // A turned rectangle as the software renderer's rotating copy takes it.
+  struct Turn {
+    bool used = false;
+    SDL_Rect source{};
+    SDL_FRect target{};
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
   struct Quad {
     std::array<SDL_Vertex, 4> vertices;
     Box box;
     int run;
     int next;  // the run's next quad, -1 at its end
+    Turn turn;
   };
   struct Run {
     SDL_Texture* texture;
@@ -81,7 +93,12 @@ class QuadBatch {
   int RunFor(SDL_Texture* texture, uint64_t textureKey, bool clipped, const Box& box);
   bool RunCovers(const Run& run, const Box& box) const;
 
+  static Turn TurnOf(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs);
+  // Draws the run's quads gathered in vertices_/indices_ and empties them.
+  void DrawGathered(SDL_Texture* texture);
+
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::vector<Quad> quads_;  // in the order they were added
   std::vector<Run> runs_;    // in drawing order
   std::vector<SDL_Vertex> vertices_;  // what Flush hands to SDL, run by run

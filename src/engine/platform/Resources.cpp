@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/FontLocator.h"
-#include "engine/platform/PageTexture.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/SpritePages.h"
 
@@ -22,6 +21,8 @@ struct Caches {
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::optional<SpritePages> pages;  // read on the first sprite load
   std::filesystem::path pagesRoot;
+  // Stage pictures, pictures made at run time and atlas sprites share these.
+  std::shared_ptr<RuntimePages> runtimePages = std::make_shared<RuntimePages>();
 };
 
 
@@ -34,7 +35,7 @@ SpritePages& Pages() {
   Caches& c = Cache();
   if (!c.pages || c.pagesRoot != Resources::Root()) {
     c.pagesRoot = Resources::Root();
-    c.pages = SpritePages::Load(c.pagesRoot);
+    c.pages = SpritePages::Load(c.pagesRoot, c.runtimePages);
   }
   return *c.pages;
 }
@@ -102,10 +103,10 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> Resources::AddToSpritePage(int width, int height, std::vector<uint8_t> rgba, std::string name) {
-  return Pages().Add(width, height, std::move(rgba), std::move(name));
+  return Cache().runtimePages->Add(width, height, std::move(rgba), std::move(name));
 }
 
-bool Resources::IsSpritePage(const Texture& texture) { return Pages().Holds(texture); }
+bool Resources::IsSpritePage(const Texture& texture) { return Cache().runtimePages->Holds(texture); }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
@@ -127,16 +128,9 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(std::string_view path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   auto file = Locate(path, ".atlas.xml");
   if (!file) return nullptr;
-  auto atlas = SpriteAtlas::Load(*file, NameOf(path));
+  auto atlas = SpriteAtlas::Load(*file, NameOf(path), Cache().runtimePages);
   if (atlas) cache.emplace(std::string(path), atlas);
   return atlas;
-}
-
-void Resources::PrefetchAtlasPages() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Root() / "SpriteAtlas", ec)) {
-    if (entry.path().extension() == ".png") PageTexture::Prefetch(entry.path());
-  }
 }
 
 std::shared_ptr<Resources::AtlasRequest> Resources::LoadAtlasAsync(std::string_view path) {

@@ -40,9 +40,6 @@ class Resources {
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);
   static std::shared_ptr<AtlasRequest> LoadAtlasAsync(std::string_view path);
-  // Starts decoding every interface atlas page (Resources/SpriteAtlas/*.png)
-  // on worker threads; their atlases, loaded later, take the pixels over.
-  static void PrefetchAtlasPages();
   // The clip is named after the last piece of the path ("button").
   static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
   // Every clip directly inside a folder, sorted by file name.

@@ -2,22 +2,39 @@
 
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/platform/PageTexture.h"
 
 namespace meow {
+namespace {
 
-std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
-  for (const auto& sprite : sprites_) {
-    if (sprite->Name() == spriteName) return sprite;
-  }
-  return nullptr;
+// A plain file or folder name: no path pieces.
+bool PlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name != "." && name != "..";
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& atlasXml, std::string name) {
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
+  if (auto made = made_.find(spriteName); made != made_.end()) return made->second;
+  const auto it = entries_.find(spriteName);
+  if (it == entries_.end()) return nullptr;
+  const Entry& entry = it->second;
+  const std::filesystem::path file = folder_ / entry.file;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    Log::Error("Atlas " + name_ + ": no picture " + file.string() + " for sprite '" + it->first + "'");
+    return nullptr;
+  }
+  auto sprite = pages_->Add(file, entry.width, entry.height, it->first, entry.pivot, entry.border);
+  if (sprite) made_.emplace(it->first, sprite);
+  return sprite;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& atlasXml, std::string name,
+                                               std::shared_ptr<RuntimePages> pages) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_file(atlasXml.c_str());
   if (!parsed) {
@@ -25,36 +42,29 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& atla
     return nullptr;
   }
   const pugi::xml_node root = doc.child("SpriteAtlas");
-  const std::string image = root.attribute("image").as_string();
-  if (!root || image.empty() || image.find("..") != std::string::npos || image.front() == '/') {
-    Log::Error("Atlas " + atlasXml.string() + ": missing or unsafe page image");
+  const std::string folder = root.attribute("folder").as_string();
+  if (!root || !PlainName(folder)) {
+    Log::Error("Atlas " + atlasXml.string() + ": missing or unsafe picture folder");
     return nullptr;
   }
-  // The page decodes on its own thread while the caller goes on.
-  auto texture = PageTexture::Load(atlasXml.parent_path() / image, name);
-  if (!texture) {
-    Log::Error("Atlas " + atlasXml.string() + ": cannot read page " + image);
-    return nullptr;
-  }
-  std::vector<std::shared_ptr<Sprite>> sprites;
+  std::map<std::string, Entry, std::less<>> entries;
   for (pugi::xml_node node : root.children("Sprite")) {
     const std::string spriteName = node.attribute("name").as_string();
-    const float x = node.attribute("x").as_float(-1);
-    const float y = node.attribute("y").as_float(-1);
-    const float w = node.attribute("w").as_float(0);
-    const float h = node.attribute("h").as_float(0);
-    if (spriteName.empty() || !(x >= 0) || !(y >= 0) || !(w > 0) || !(h > 0) ||
-        x + w > static_cast<float>(texture->Width()) || y + h > static_cast<float>(texture->Height())) {
+    Entry entry;
+    entry.file = node.attribute("file").as_string();
+    entry.width = node.attribute("w").as_int(0);
+    entry.height = node.attribute("h").as_int(0);
+    if (spriteName.empty() || !PlainName(entry.file) || !RuntimePages::Fits(entry.width, entry.height)) {
       Log::Error("Atlas " + atlasXml.string() + ": bad sprite entry '" + spriteName + "'");
       return nullptr;
     }
-    SpriteBorder border;
-    std::istringstream(node.attribute("border").as_string("0 0 0 0")) >> border.left >> border.bottom >>
-        border.right >> border.top;
-    const Vec2 pivot{node.attribute("pivotX").as_float(0.5f), node.attribute("pivotY").as_float(0.5f)};
-    sprites.push_back(std::make_shared<Sprite>(spriteName, texture, Rect{x, y, w, h}, pivot, 100.0f, border));
+    std::istringstream(node.attribute("border").as_string("0 0 0 0")) >> entry.border.left >> entry.border.bottom >>
+        entry.border.right >> entry.border.top;
+    entry.pivot = {node.attribute("pivotX").as_float(0.5f), node.attribute("pivotY").as_float(0.5f)};
+    entries.emplace(spriteName, std::move(entry));
   }
-  return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
+  return std::make_shared<SpriteAtlas>(std::move(name), atlasXml.parent_path() / folder, std::move(entries),
+                                       std::move(pages));
 }
 
 }  // namespace meow

@@ -27,15 +27,21 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_directories(root / "Resources/Sprites/Background");
     std::filesystem::create_directories(root / "Resources/SpriteAtlas");
     ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/Sprites/Background/3.png", PixelBuffer(40, 20, 4)));
-    PixelBuffer page(64, 32, 4);
-    page.At(10, 5)[0] = 200;
-    ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0.png", page));
+    std::filesystem::create_directories(root / "Resources/SpriteAtlas/UI0");
+    PixelBuffer btn(20, 10, 4);
+    btn.At(0, 0)[0] = 200;
+    ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0/btn.png", btn));
+    ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0/icon.png", PixelBuffer(24, 24, 4)));
     std::ofstream(root / "Resources/SpriteAtlas/UI0.atlas.xml")
-        << R"(<SpriteAtlas image="UI0.png">)"
-        << R"(<Sprite name="btn" x="10" y="5" w="20" h="10" pivotX="0" pivotY="1" border="2 3 4 5"/>)"
-        << R"(<Sprite name="icon" x="40" y="0" w="24" h="24"/></SpriteAtlas>)";
-    std::ofstream(root / "Resources/SpriteAtlas/Bad.atlas.xml")
-        << R"(<SpriteAtlas image="UI0.png"><Sprite name="out" x="60" y="0" w="20" h="10"/></SpriteAtlas>)";
+        << R"(<SpriteAtlas folder="UI0">)"
+        << R"(<Sprite name="btn" file="btn.png" w="20" h="10" pivotX="0" pivotY="1" border="2 3 4 5"/>)"
+        << R"(<Sprite name="icon" file="icon.png" w="24" h="24"/></SpriteAtlas>)";
+    std::ofstream(root / "Resources/SpriteAtlas/BadFolder.atlas.xml")
+        << R"(<SpriteAtlas folder=".."><Sprite name="btn" file="btn.png" w="20" h="10"/></SpriteAtlas>)";
+    std::ofstream(root / "Resources/SpriteAtlas/BadFile.atlas.xml")
+        << R"(<SpriteAtlas folder="UI0"><Sprite name="up" file="../UI0/btn.png" w="20" h="10"/></SpriteAtlas>)";
+    std::ofstream(root / "Resources/SpriteAtlas/BadSize.atlas.xml")
+        << R"(<SpriteAtlas folder="UI0"><Sprite name="btn" file="btn.png" w="0" h="10"/></SpriteAtlas>)";
     Paths::SetAssetsPath(root);
     Resources::Clear();
   }
@@ -57,18 +63,22 @@ TEST_F(ResourcesTest, LoadsASpriteByPathWithCentrePivotAndCachesIt) {
   EXPECT_FALSE(Resources::LoadSprite("Sprites/Background/4"));
 }
 
-TEST_F(ResourcesTest, LoadsAtlasSpritesWithRectPivotAndBorder) {
+TEST_F(ResourcesTest, LoadsAtlasSpritesOnFirstAskWithSizePivotAndBorder) {
   auto atlas = Resources::LoadAtlas("SpriteAtlas/UI0");
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->SpriteCount(), 2);
   auto btn = atlas->GetSprite("btn");
   ASSERT_TRUE(btn);
-  EXPECT_EQ(btn->TextureRect(), (Rect{10, 5, 20, 10}));
+  EXPECT_EQ(btn->Name(), "btn");
+  EXPECT_EQ(btn->PixelSize(), Vec2(20, 10));
   EXPECT_EQ(btn->Pivot(), Vec2(0, 1));
   EXPECT_FLOAT_EQ(btn->Border().left, 2);
   EXPECT_FLOAT_EQ(btn->Border().top, 5);
-  EXPECT_EQ(btn->GetTexture(), atlas->GetSprite("icon")->GetTexture());  // one page
-  EXPECT_EQ(btn->GetTexture()->Pixels()[(5 * 64 + 10) * 4], 200);
+  EXPECT_EQ(atlas->GetSprite("btn"), btn) << "made once, then kept";
+  EXPECT_EQ(btn->GetTexture(), atlas->GetSprite("icon")->GetTexture()) << "one page";
+  const Rect r = btn->TextureRect();
+  const auto& texture = btn->GetTexture();
+  EXPECT_EQ(texture->Pixels()[(static_cast<size_t>(r.y) * texture->Width() + static_cast<size_t>(r.x)) * 4], 200);
   EXPECT_FALSE(atlas->GetSprite("missing"));
   auto request = Resources::LoadAtlasAsync("SpriteAtlas/UI0");
   EXPECT_TRUE(request->isDone);
@@ -80,30 +90,36 @@ TEST_F(ResourcesTest, RejectsUnsafePathsAndBadAtlases) {
                            "Sprites//Background/3", "Sprites/./Background/3", ""}) {
     EXPECT_FALSE(Resources::LoadSprite(path)) << path;
   }
-  EXPECT_FALSE(Resources::LoadAtlas("SpriteAtlas/Bad"));  // sprite outside the page
+  for (const char* bad : {"SpriteAtlas/BadFolder", "SpriteAtlas/BadFile", "SpriteAtlas/BadSize"}) {
+    EXPECT_FALSE(Resources::LoadAtlas(bad)) << bad;
+  }
 }
 
-// The page decodes while the caller goes on; a page whose header reads but
-// whose body is broken still names its sprites, draws nothing and says why.
-TEST_F(ResourcesTest, AnAtlasPageWithABrokenBodyLoadsEmptyAndLogsTheReason) {
+// A sprite whose picture is gone is missing and says why; one whose picture
+// is damaged keeps its place, draws nothing and says why when its page is made.
+TEST_F(ResourcesTest, AnAtlasSpriteWithAMissingOrDamagedPictureDrawsNothingAndSaysWhy) {
   std::string png;
   {
-    std::ifstream in(root / "Resources/SpriteAtlas/UI0.png", std::ios::binary);
+    std::ifstream in(root / "Resources/SpriteAtlas/UI0/btn.png", std::ios::binary);
     png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   ASSERT_GT(png.size(), 60u);
   png.resize(png.size() - 20);  // the image data cut short, the header whole
-  std::ofstream(root / "Resources/SpriteAtlas/Cut.png", std::ios::binary) << png;
+  std::ofstream(root / "Resources/SpriteAtlas/UI0/cut.png", std::ios::binary) << png;
   std::ofstream(root / "Resources/SpriteAtlas/Cut.atlas.xml")
-      << R"(<SpriteAtlas image="Cut.png"><Sprite name="btn" x="10" y="5" w="20" h="10"/></SpriteAtlas>)";
+      << R"(<SpriteAtlas folder="UI0"><Sprite name="cut" file="cut.png" w="20" h="10"/>)"
+      << R"(<Sprite name="gone" file="gone.png" w="20" h="10"/></SpriteAtlas>)";
   LogCapture log;
   auto atlas = Resources::LoadAtlas("SpriteAtlas/Cut");
   ASSERT_TRUE(atlas);
-  auto texture = atlas->GetSprite("btn")->GetTexture();
-  EXPECT_EQ(texture->Width(), 64);
-  EXPECT_EQ(texture->Height(), 32);
-  EXPECT_TRUE(texture->Pixels().empty());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be decoded"));
+  EXPECT_FALSE(atlas->GetSprite("gone"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no picture"));
+  auto cut = atlas->GetSprite("cut");
+  ASSERT_TRUE(cut);
+  const auto& pixels = cut->GetTexture()->Pixels();
+  const Rect r = cut->TextureRect();
+  EXPECT_EQ(pixels[(static_cast<size_t>(r.y) * cut->GetTexture()->Width() + static_cast<size_t>(r.x)) * 4 + 3], 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
 }
 
 // A page's pixels, and a single picture's, go once a renderer holds its
@@ -123,22 +139,7 @@ TEST_F(ResourcesTest, AnUploadedPictureLetsItsPixelsGoAndReadsThemAgainWhenAsked
   }
   auto plain = std::make_shared<Texture>("plain", 1, 1, std::vector<uint8_t>{1, 2, 3, 4});
   ASSERT_TRUE(cache.Get(plain));
-  EXPECT_TRUE(plain->PixelsHeld()) << "pixels nobody can read again stay";
-}
-
-// Interface pages decode ahead of their atlases; a decode started ahead
-// serves one load only, so a page changed later is read again.
-TEST_F(ResourcesTest, PrefetchedPagesServeTheirNextLoadOnce) {
-  Resources::PrefetchAtlasPages();
-  auto first = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
-  EXPECT_EQ(first->Pixels()[(5 * 64 + 10) * 4], 200);
-  PixelBuffer changed(64, 32, 4);
-  changed.At(10, 5)[0] = 7;
-  ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/SpriteAtlas/UI0.png", changed));
-  first.reset();
-  Resources::Clear();
-  auto second = Resources::LoadAtlas("SpriteAtlas/UI0")->GetSprite("btn")->GetTexture();
-  EXPECT_EQ(second->Pixels()[(5 * 64 + 10) * 4], 7);
+  EXPECT_TRUE(plain->PixelsHeld()) << "pixels nobody can make again stay";
 }
 
 TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {

@@ -13,12 +13,13 @@
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/RuntimePages.h"
 #include "engine/platform/TextureCache.h"
 
 namespace meow {
 namespace {
 
-constexpr int kPad = SpritePages::kPad;
+constexpr int kPad = RuntimePages::kPad;
 
 // A picture whose every pixel differs, so a shifted or bled copy shows.
 PixelBuffer Picture(int w, int h, uint8_t seed) {
@@ -113,8 +114,8 @@ TEST_F(SpritePagesTest, PicturesInUseShareOnePageWithTheirPixelsAndPaddedEdges) 
   EXPECT_FLOAT_EQ(headSprite->PixelsPerUnit(), 100);
   const auto& page = headSprite->GetTexture();
   EXPECT_EQ(page, itemSprite->GetTexture()) << "a part and an item on one page";
-  EXPECT_EQ(page->Width(), SpritePages::kPageWidth);
-  EXPECT_EQ(page->Height(), SpritePages::kGrowth) << "only as tall as what is on it";
+  EXPECT_EQ(page->Width(), RuntimePages::kPageWidth);
+  EXPECT_EQ(page->Height(), RuntimePages::kGrowth) << "only as tall as what is on it";
   EXPECT_EQ(Resources::LoadSprite("Sprites/Object1/7"), itemSprite);
   const std::vector<uint8_t> pixels = page->Pixels();
   EXPECT_EQ(WrongPixels(pixels.data(), page->Width(), headSprite->TextureRect(), head), 0);
@@ -165,7 +166,7 @@ TEST_F(SpritePagesTest, APageGrowsForAPictureBelowItsEndAndKeepsWhatWasOnIt) {
   ASSERT_TRUE(before);
   auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
   ASSERT_EQ(tallSprite->GetTexture(), page);
-  EXPECT_EQ(page->Height(), 2 * SpritePages::kGrowth);
+  EXPECT_EQ(page->Height(), 2 * RuntimePages::kGrowth);
   SDL_Texture* gpu = cache.Get(page);
   ASSERT_TRUE(gpu);
   // Quads recorded before the page grew still name the old copy until the frame is drawn.
@@ -195,7 +196,7 @@ TEST_F(SpritePagesTest, APictureMadeAtRunTimeSharesThePageAndIsComposedAgain) {
   const std::vector<uint8_t> composed = page->Pixels();  // made again from the files and the kept pixels
   EXPECT_EQ(WrongPixels(composed.data(), page->Width(), made->TextureRect(), glyph), 0);
   EXPECT_EQ(WrongPixels(composed.data(), page->Width(), headSprite->TextureRect(), head), 0);
-  EXPECT_FALSE(Resources::AddToSpritePage(SpritePages::kPageWidth, 1, std::vector<uint8_t>(SpritePages::kPageWidth * 4), "Wide"));
+  EXPECT_FALSE(Resources::AddToSpritePage(RuntimePages::kPageWidth, 1, std::vector<uint8_t>(RuntimePages::kPageWidth * 4), "Wide"));
   EXPECT_FALSE(Resources::AddToSpritePage(5, 4, std::vector<uint8_t>(8), "Short"));
 }
 
