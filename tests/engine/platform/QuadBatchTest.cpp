@@ -80,6 +80,41 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadCase{"upside down", {Vec2{0, 64}, Vec2{64, 64}, Vec2{64, 0}, Vec2{0, 0}}, "GKRB"},
                       QuadCase{"quarter turn", {Vec2{64, 0}, Vec2{64, 64}, Vec2{0, 64}, Vec2{0, 0}}, "GRKB"}));
 
+// A picture low on a tall page, turned 45° and crossing the target's edges,
+// drawn by the software renderer's rotating copy: the colours at the
+// diamond's top, right, left and bottom.
+struct TurnedCase {
+  const char* name;
+  std::array<Vec2, 4> corners;
+  const char* expected;
+};
+
+class TurnedFromATallPage : public QuadBatchTest, public ::testing::WithParamInterface<TurnedCase> {};
+
+TEST_P(TurnedFromATallPage, DrawsItsQuadrantsInPlace) {
+  ASSERT_TRUE(surface.Valid());
+  constexpr int kHeight = 4096;
+  const auto quadrants = Quadrants();
+  std::vector<uint8_t> page(static_cast<size_t>(16) * kHeight * 4, 0);
+  std::copy(quadrants->Pixels().begin(), quadrants->Pixels().end(), page.end() - 16 * 16 * 4);
+  const auto tall = std::make_shared<Texture>("tall", 16, kHeight, std::move(page));
+  const float top = static_cast<float>(kHeight - 16) / kHeight;
+  ClearWhite();
+  batch.Add(cache.Get(tall), GetParam().corners, {Vec2{0, top}, Vec2{1, top}, Vec2{1, 1}, Vec2{0, 1}}, Color());
+  batch.Flush();
+  const PixelBuffer px = surface.ReadPixels(4);
+  const std::string got{Colour(px, 32, 8), Colour(px, 56, 32), Colour(px, 8, 32), Colour(px, 32, 56)};
+  EXPECT_EQ(got, GetParam().expected) << GetParam().name;
+  EXPECT_EQ(batch.DrawCalls(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedFromATallPage,
+    ::testing::Values(TurnedCase{"turned", {Vec2{32, -13.25f}, Vec2{77.25f, 32}, Vec2{32, 77.25f}, Vec2{-13.25f, 32}}, "RBGK"},
+                      TurnedCase{"turned and mirrored",
+                                 {Vec2{32, -13.25f}, Vec2{-13.25f, 32}, Vec2{32, 77.25f}, Vec2{77.25f, 32}},
+                                 "RGBK"}));
+
 TEST_F(QuadBatchTest, TintAndAlphaBlendOverTheBackground) {
   ClearWhite();
   auto white = std::make_shared<Texture>("w", 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
