@@ -11,7 +11,7 @@ import os
 from xml.sax.saxutils import quoteattr
 
 PAGE_W = 4096  # as the game's run-time pages
-PAGE_H = 4096
+PAGE_H = 8192
 PAD = 2
 UNPACKED = {"Background"}  # full-screen pictures, one per texture
 

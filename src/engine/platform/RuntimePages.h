@@ -19,7 +19,9 @@ namespace meow {
 class RuntimePages {
  public:
   static constexpr int kPageWidth = 4096;
-  static constexpr int kMaxPageHeight = 4096;
+  // Tall enough that the fullest stage, its texts and the interface share one
+  // page (a page only grows as it fills, so the height costs nothing unused).
+  static constexpr int kMaxPageHeight = 8192;
   static constexpr int kGrowth = 256;  // rows a page grows by
   static constexpr int kPad = 2;
 
