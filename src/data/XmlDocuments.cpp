@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
@@ -48,6 +50,29 @@ std::string Problem(pugi::xml_document& doc, const std::optional<std::string>& b
 bool Loads(const std::string& bytes) {
   pugi::xml_document doc;
   return Problem(doc, bytes).empty();
+}
+
+// The number an XPath comparison reads from `text`: optional whitespace, an
+// optional minus, digits with an optional fraction, optional whitespace;
+// anything else is no number and equals nothing.
+std::optional<double> XPathNumber(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  size_t begin = 0, end = text.size();
+  while (begin < end && space(text[begin])) ++begin;
+  while (end > begin && space(text[end - 1])) --end;
+  size_t at = begin;
+  if (at < end && text[at] == '-') ++at;
+  size_t digits = 0;
+  while (at < end && text[at] >= '0' && text[at] <= '9') ++at, ++digits;
+  if (at < end && text[at] == '.') {
+    ++at;
+    while (at < end && text[at] >= '0' && text[at] <= '9') ++at, ++digits;
+  }
+  if (digits == 0 || at != end) return std::nullopt;
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(text.data() + begin, text.data() + end, value);
+  if (read.ec != std::errc() || read.ptr != text.data() + end) return std::nullopt;
+  return value;
 }
 
 bool IsName(std::string_view text) {
@@ -418,9 +443,18 @@ pugi::xml_node XmlDocuments::SelectNode(pugi::xml_node parent, std::string_view 
     return {};
   }
   if (!parent) return {};
-  stringBuilder.clear();
-  stringBuilder.append(nodeName).append("[@").append(att).append("=").append(seq.Text()).append("]");
-  return parent.select_node(stringBuilder.c_str()).node();
+  // What the query nodeName[@att=seq] selects first, without compiling it.
+  const std::optional<double> wanted = XPathNumber(seq.Text());
+  if (!wanted) return {};
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element || nodeName != child.name()) continue;
+    for (pugi::xml_attribute attribute = child.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      if (att != attribute.name()) continue;
+      const std::optional<double> value = XPathNumber(attribute.value());
+      if (value && *value == *wanted) return child;
+    }
+  }
+  return {};
 }
 
 pugi::xml_attribute XmlDocuments::AttributeOrAppend(pugi::xml_node node, const char* name) {
