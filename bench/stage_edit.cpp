@@ -225,36 +225,45 @@ void BM_EditSave(benchmark::State& state) {
 BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // An undo of one queued scale edit on the full stage with 99 full slots, next
-// to the edit itself (both sampled in turn, each write waited for untimed):
-// what the main thread pays for the undo's queued save of the stage records
-// plus putting the screen in step with the file (the scaled object only).
+// to the edit itself (sampled in turn, each write waited for untimed). Each
+// side is timed with the frame after it, in which the screen records the
+// edit as a step or shows the undone one, less a still frame: what the main
+// thread pays for the edit's save and its step, and for the undo's save and
+// putting the screen in step with the file (the scaled object only).
 void BM_UndoEdit(benchmark::State& state) {
   FullStage stage(99, "stage-undo");
   if (!stage.Ready(state)) return;
-  std::vector<double> edits, undos;
+  std::vector<double> still, edits, undos;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (!stage.Store().SetSomeMAINGROUPTrByTrSeq(0, 1, {{"scale", "1.25"}}, XMLManager::SaveMode::Queued)) {
       state.SkipWithError("the save failed");
     }
+    stage.Frame();  // the manager takes the step
     edits.push_back(Since(start));
     stage.Store().FlushSaves();
-    stage.Frame();  // the manager takes the step
+    stage.Frame();
     const auto undoStart = Clock::now();
     stage.Manager().Undo();
+    stage.Frame();
     const double undo = Since(undoStart);
     state.SetIterationTime(undo);
     undos.push_back(undo);
     stage.Store().FlushSaves();
     stage.Frame();
+    const auto stillStart = Clock::now();
+    stage.Frame();
+    still.push_back(Since(stillStart));
   }
   if (stage.Manager().History().CanUndo()) state.SkipWithError("an undo step was left over");
   if (stage.Store().RollbackCount(XmlDocuments::xmlFileName) != 0) state.SkipWithError("a save failed");
   if (stage.PlacedCount() != FullStage::kPlaced) state.SkipWithError("the undo lost objects");
-  const double editMedian = Median(edits), undoMedian = Median(undos);
-  state.counters["edit_median_ms"] = editMedian * 1e3;
-  state.counters["undo_median_ms"] = undoMedian * 1e3;
-  state.counters["ratio_to_edit"] = editMedian > 0 ? undoMedian / editMedian : 0;
+  const double stillMedian = Median(still);
+  const double editOwn = Median(edits) - stillMedian, undoOwn = Median(undos) - stillMedian;
+  state.counters["still_frame_ms"] = stillMedian * 1e3;
+  state.counters["edit_own_ms"] = editOwn * 1e3;
+  state.counters["undo_own_ms"] = undoOwn * 1e3;
+  state.counters["ratio_to_edit"] = editOwn > 0 ? undoOwn / editOwn : 0;
 }
 BENCHMARK(BM_UndoEdit)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace meow {
 
@@ -25,6 +29,22 @@ class StageChanges {
   bool background = false;
 
   static StageChanges Between(std::string_view before, std::string_view after);
+
+  // A transform record whose placement values differ: its key, where it is
+  // (its stage group's place among the stage's groups, its own place in the
+  // group's transform list) and the values it has after.
+  struct Placement {
+    Key key;
+    size_t groupIndex = 0;
+    size_t recordIndex = 0;
+    std::vector<std::pair<std::string, std::string>> values;
+  };
+  // When `after` is `before` character for character but for placement
+  // values of one transform record: that record (nothing in the list when
+  // the two are the same). Nothing when anything else differs, or when a
+  // text is not a compact snapshot of elements and attributes. Looks at
+  // little more than the tags' starts: a few microseconds for a full stage.
+  static std::optional<std::vector<Placement>> PlacementsBetween(std::string_view before, std::string_view after);
 };
 
 }  // namespace meow

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include "data/FriendType.h"
+#include "data/StageChanges.h"
 #include "data/XmlValue.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Utf8.h"
@@ -29,6 +31,18 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
   XmlDocuments::AttributeOrAppend(node, name).set_value(value.c_str());
 }
 
+// A transform record as the stage uses it; nothing when a value cannot be read.
+std::optional<CharTr> ReadTr(pugi::xml_node tr) {
+  const auto x = XmlValue::ParseFloat(tr.attribute("position_x").value());
+  const auto y = XmlValue::ParseFloat(tr.attribute("position_y").value());
+  const auto scale = XmlValue::ParseFloat(tr.attribute("scale").value());
+  const auto order = XmlValue::ParseInt(tr.attribute("tr_order").value());
+  const auto reversed = XmlValue::ParseBool(tr.attribute("is_reversed").value());
+  if (!x || !y || !scale || !order || !reversed) return std::nullopt;
+  return CharTr(tr.attribute("tr_seq").value(), tr.attribute("used_seq").value(), Vec3(*x, *y, 0), *scale, *order,
+                *reversed);
+}
+
 }  // namespace
 
 pugi::xml_node StageRecords::TrList(pugi::xml_node stage, const SeqKey& groupSeq) {
@@ -42,19 +56,14 @@ bool StageRecords::ReadTrList(pugi::xml_node list) {
   if (!list) return false;
   for (pugi::xml_node tr : list.children()) {
     if (tr.type() != pugi::node_element) continue;
-    const auto x = XmlValue::ParseFloat(tr.attribute("position_x").value());
-    const auto y = XmlValue::ParseFloat(tr.attribute("position_y").value());
-    const auto scale = XmlValue::ParseFloat(tr.attribute("scale").value());
-    const auto order = XmlValue::ParseInt(tr.attribute("tr_order").value());
-    const auto reversed = XmlValue::ParseBool(tr.attribute("is_reversed").value());
-    if (!x || !y || !scale || !order || !reversed) {
+    std::optional<CharTr> record = ReadTr(tr);
+    if (!record) {
       // Left in the file and out of the list; the rest of the group still loads.
       Log::Error(std::string("XMLManager: transform record ") + tr.attribute("tr_seq").value() +
                  " cannot be read; skipped");
       continue;
     }
-    listMAIN_ObjTr.emplace_back(tr.attribute("tr_seq").value(), tr.attribute("used_seq").value(), Vec3(*x, *y, 0),
-                                *scale, *order, *reversed);
+    listMAIN_ObjTr.push_back(std::move(*record));
   }
   return true;
 }
@@ -332,6 +341,46 @@ bool StageRecords::RestoreStage(std::string_view snapshot, SaveMode mode) {
       else group.append_copy(child);
     }
   }
+  return SaveData(mode);
+}
+
+// The stage's transform record at a snapshot record's place, when it is the
+// one the snapshot names.
+pugi::xml_node StageRecords::RecordAt(const StageChanges::Placement& placement) {
+  size_t index = 0;
+  for (pugi::xml_node group : nodeMAIN.children("ITEM_GROUP")) {
+    if (index++ != placement.groupIndex) continue;
+    if (XmlValue::ParseInt(group.attribute("group_seq").value()) != placement.key.first) return {};
+    pugi::xml_node record = group.child("TR_CHAR").first_child();
+    for (size_t i = 0; record && i < placement.recordIndex; ++i) record = record.next_sibling();
+    if (!record || std::string_view(record.name()) != "TR" ||
+        XmlValue::ParseInt(record.attribute("tr_seq").value()) != placement.key.second) {
+      return {};
+    }
+    return record;
+  }
+  return {};
+}
+
+std::optional<bool> StageRecords::RestorePlacements(std::string_view current, std::string_view snapshot,
+                                                    SaveMode mode, RestoredMoves& moves) {
+  moves = {};
+  const auto placements = StageChanges::PlacementsBetween(current, snapshot);
+  if (!placements) return std::nullopt;
+  std::vector<pugi::xml_node> records;
+  for (const StageChanges::Placement& placement : *placements) {
+    pugi::xml_node record = RecordAt(placement);
+    if (!record) return std::nullopt;
+    records.push_back(record);
+  }
+  bool readable = true;
+  for (size_t i = 0; i < records.size(); ++i) {
+    for (const auto& [att, value] : (*placements)[i].values) SetAttribute(records[i], att.c_str(), value);
+    std::optional<CharTr> placed = ReadTr(records[i]);
+    if (placed) moves.records.emplace_back((*placements)[i].key.first, std::move(*placed));
+    else readable = false;
+  }
+  moves.only = readable;
   return SaveData(mode);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "data/BubbleText.h"
 #include "data/CharTr.h"
+#include "data/StageChanges.h"
 #include "data/WearRecords.h"
 
 namespace meow {
@@ -59,6 +61,18 @@ class StageRecords : public WearRecords {
   // Puts a StageSnapshot back and saves; false, changing nothing, when it
   // does not parse or does not hold the seven stage groups.
   bool RestoreStage(std::string_view snapshot, SaveMode mode = SaveMode::Now);
+  // The moved records a RestorePlacements put back, each with its stage
+  // group; `only` is false when one of them cannot be read.
+  struct RestoredMoves {
+    bool only = false;
+    std::vector<std::pair<int, CharTr>> records;
+  };
+  // Puts back a StageSnapshot that differs from `current`, the stage's own
+  // snapshot now, only in where objects are placed: those records' values
+  // change, with one save, whose result it returns. Nothing, changing
+  // nothing, when the two differ in anything else (use RestoreStage).
+  std::optional<bool> RestorePlacements(std::string_view current, std::string_view snapshot, SaveMode mode,
+                                        RestoredMoves& moves);
 
   // Puts a checked picture stage (see StageFragment) in place of the stage
   // with one save. The made characters it places join the made ones: one with
@@ -86,6 +100,7 @@ class StageRecords : public WearRecords {
  private:
   pugi::xml_node TrList(pugi::xml_node stage, const SeqKey& groupSeq);
   bool ReadTrList(pugi::xml_node list);
+  pugi::xml_node RecordAt(const StageChanges::Placement& placement);
 };
 
 }  // namespace meow

@@ -80,10 +80,13 @@ bool InMainManager::PutStage(const std::string& snapshot) {
   if (!store) return false;
   // Saved off the frame like the edits it takes back; a write that fails
   // later is taken back by ShowFailedSaves.
-  const bool put = store->RestoreStage(snapshot, XmlDocuments::SaveMode::Queued);
+  StageRecords::RestoredMoves moves;
+  const std::optional<bool> placed =
+      store->RestorePlacements(history.Current(), snapshot, XmlDocuments::SaveMode::Queued, moves);
+  const bool put = placed ? *placed : store->RestoreStage(snapshot, XmlDocuments::SaveMode::Queued);
   // A refused save leaves the document as the file holds it.
   std::string held = put ? snapshot : store->StageSnapshot();
-  RebuildChanged(history.Current(), held);
+  if (!put || !PlaceRestored(moves)) RebuildChanged(history.Current(), held);
   seenStageWrites = store->SaveCount(XmlDocuments::xmlFileName);
   seenRollbacks = store->RollbackCount(XmlDocuments::xmlFileName);
   seenQueuedRollbacks = store->QueuedRollbackCount(XmlDocuments::xmlFileName);
@@ -123,8 +126,9 @@ void InMainManager::ShowFailedSaves() {
 }
 
 // The screen ends as a whole rebuild from the file would leave it: the same
-// objects in the same order, the same bookkeeping, nothing selected; only
-// the objects whose records changed are built again.
+// objects in the same order, the same bookkeeping; only the objects whose
+// records changed are built again. When only placements changed the
+// selection stays; otherwise nothing is selected.
 void InMainManager::RebuildChanged(const std::string& before, const std::string& after) {
   XMLManager* store = XMLManager::Instance();
   const StageChanges changes = StageChanges::Between(before, after);
@@ -133,8 +137,8 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
     DrawStageFromFile();
     return;
   }
+  if (changes.objects.empty() && !changes.background && PlaceMoved(MovedRecords(changes.moved))) return;
   Deselect();
-  if (changes.objects.empty() && !changes.background && PlaceMoved(changes.moved)) return;
   std::map<StageChanges::Key, std::vector<GameObject*>> placed;
   std::vector<GameObject*> kept;
   for (GameObject* object : PlacedRoots()) {
@@ -183,41 +187,62 @@ void InMainManager::RebuildChanged(const std::string& before, const std::string&
   }
 }
 
-// Only placements changed: the moved objects are put where their records
-// say, and the rest stays as built. False, with nothing changed, when a
-// moved record has no single object or cannot be read (the caller rebuilds).
-bool InMainManager::PlaceMoved(const std::set<StageChanges::Key>& moved) {
+// A restore that only moved objects puts them where their records say; the
+// selected object stays selected, as after the edit.
+bool InMainManager::PlaceRestored(const StageRecords::RestoredMoves& moves) {
+  if (!moves.only) return false;
+  positionChanged = true;
+  return PlaceMoved(moves.records);
+}
+
+// The stage's records of the moved objects, each with its group; a key
+// without a readable record is left out (PlaceMoved then refuses).
+std::vector<std::pair<int, CharTr>> InMainManager::MovedRecords(const std::set<StageChanges::Key>& moved) {
   XMLManager* store = XMLManager::Instance();
-  std::map<StageChanges::Key, std::pair<Friend*, int>> targets;  // the object, how many share its key
-  for (const StageChanges::Key& key : moved) targets[key] = {nullptr, 0};
-  for (GameObject* object : PlacedRoots()) {
-    Friend* placed = object->GetComponentInChildren<Friend>(true);
-    auto it = targets.find({placed->groupSeq, placed->trSeq});
-    if (it == targets.end()) continue;
-    it->second.first = placed;
-    ++it->second.second;
-  }
-  std::vector<std::pair<Friend*, CharTr>> moves;
+  std::vector<std::pair<int, CharTr>> records;
   for (int g = 0; g < kStageGroups; ++g) {
-    if (targets.lower_bound({g, 0}) == targets.lower_bound({g + 1, 0})) continue;
-    if (!store->LoadAllMAINGROUPTr(g)) return false;
+    if (moved.lower_bound({g, 0}) == moved.lower_bound({g + 1, 0})) continue;
+    if (!store->LoadAllMAINGROUPTr(g)) continue;
     for (const CharTr& record : store->listMAIN_ObjTr) {
       const auto tr = XmlValue::ParseInt(record.trSeq);
-      auto it = tr ? targets.find({g, *tr}) : targets.end();
-      if (it == targets.end()) continue;
-      if (it->second.second != 1) return false;
-      moves.emplace_back(it->second.first, record);
-      it->second.second = 0;  // taken: a second record of the key is a damaged file
+      if (tr && moved.contains({g, *tr})) records.emplace_back(g, record);
     }
+  }
+  return records;
+}
+
+// Only placements changed: the moved objects are put where their records
+// say, and the rest stays as built. False, with nothing changed, unless
+// every moved record is its key's only one and names exactly one placed
+// object (the caller rebuilds).
+bool InMainManager::PlaceMoved(const std::vector<std::pair<int, CharTr>>& records) {
+  std::map<StageChanges::Key, std::pair<const CharTr*, int>> targets;  // the record, how many objects have its key
+  std::set<std::string_view> names;
+  for (const auto& [group, record] : records) {
+    const auto tr = XmlValue::ParseInt(record.trSeq);
+    if (!tr || !targets.emplace(StageChanges::Key{group, *tr}, std::pair{&record, 0}).second) return false;
+    names.insert(record.trSeq);
+  }
+  std::vector<std::pair<Friend*, const CharTr*>> moves;
+  Transform* root = charTrRoot.Get();
+  for (size_t c = 0; root && c < root->ChildCount(); ++c) {
+    // A placed object is named by its transform number (Friend::SetTransform).
+    GameObject* object = root->GetChild(c)->GetGameObject();
+    if (object->IsDestroying() || !names.contains(object->Name())) continue;
+    Friend* placed = object->GetComponentInChildren<Friend>(true);
+    auto it = placed ? targets.find({placed->groupSeq, placed->trSeq}) : targets.end();
+    if (it == targets.end()) continue;
+    if (++it->second.second > 1) return false;
+    moves.emplace_back(placed, it->second.first);
   }
   if (moves.size() != targets.size()) return false;
   for (auto& [placed, record] : moves) {
-    allScreenChar[placed->groupSeq][placed->trSeq] = record;
-    placed->PlaceAt(record);
+    allScreenChar[placed->groupSeq][placed->trSeq] = *record;
+    placed->PlaceAt(*record);
   }
   sortingTop = 0;
-  for (const auto& [group, records] : allScreenChar) {
-    for (const auto& [tr, record] : records) sortingTop = std::max(sortingTop, record.order);
+  for (const auto& [group, kept] : allScreenChar) {
+    for (const auto& [tr, record] : kept) sortingTop = std::max(sortingTop, record.order);
   }
   return true;
 }

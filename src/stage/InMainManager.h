@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/CharTr.h"
 #include "engine/core/Behaviour.h"
@@ -17,6 +19,7 @@
 #include "stage/Friend.h"
 #include "data/EditHistory.h"
 #include "data/StageChanges.h"
+#include "data/StageRecords.h"
 #include "engine/ui/Button.h"
 #include "ui/AlertView.h"
 #include "ui/SAlertViewUI.h"
@@ -147,7 +150,9 @@ class InMainManager : public Behaviour, public ObjectListReceiver {
   // Brings the screen from the stage `before` to the stage `after` (both
   // snapshots; `after` is what the file holds now).
   void RebuildChanged(const std::string& before, const std::string& after);
-  bool PlaceMoved(const std::set<StageChanges::Key>& moved);
+  bool PlaceRestored(const StageRecords::RestoredMoves& moves);
+  static std::vector<std::pair<int, CharTr>> MovedRecords(const std::set<StageChanges::Key>& moved);
+  bool PlaceMoved(const std::vector<std::pair<int, CharTr>>& records);
   // The placed object of one stage record, built as opening the screen does;
   // null, with a log, when the record names nothing placeable.
   Friend* PlaceRecord(int groupSeq, const CharTr& record);

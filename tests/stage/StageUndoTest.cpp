@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -149,14 +150,16 @@ StageLook Look(StageWorld& world, SceneRenderer& renderer) {
   return look;
 }
 
-// The screen as rebuilding everything from the file gives it.
-StageLook Rebuilt(StageWorld& world, SceneRenderer& renderer) {
+// The screen as rebuilding everything from the file gives it, with the
+// object numbered `selected` selected again.
+StageLook Rebuilt(StageWorld& world, SceneRenderer& renderer, std::optional<int> selected) {
   InMainManager& manager = world.Manager();
   manager.RemoveStageObjects();
   manager.maxTrSeq = 0;
   manager.sortingTop = 0;
   manager.positionChanged = true;
   manager.Init();
+  if (selected) manager.Select(*world.Placed(*selected));
   return Look(world, renderer);
 }
 
@@ -224,8 +227,9 @@ TEST_F(StageUndoTest, EachUndoAndRedoLeavesTheScreenAsAWholeRebuildWould) {
   }
   auto compare = [&](const std::string& step, size_t file) {
     EXPECT_EQ(FileBytes(), files[file]) << step;
+    const std::optional<int> selected = manager.nowFriend ? std::optional(manager.nowFriend->trSeq) : std::nullopt;
     const StageLook shown = Look(world, renderer);
-    const StageLook whole = Rebuilt(world, renderer);
+    const StageLook whole = Rebuilt(world, renderer, selected);
     EXPECT_EQ(shown.objects, whole.objects) << step;
     EXPECT_TRUE(shown.frame.pixels == whole.frame.pixels) << step << ": the drawn stage differs from a rebuild";
   };
@@ -266,6 +270,37 @@ TEST_F(StageUndoTest, TheScreenIsRebuiltFromTheFileAndANewEditDropsTheRedoSteps)
 // that save fails, the stage and the screen go back to what the file holds,
 // the player is told, and the step stays: trying it again gives what it
 // would have given.
+// Undoing a move, flip or scale keeps the selected object selected, as the
+// edit left it; undoing a placement rebuilds and selects nothing.
+TEST_F(StageUndoTest, AnUndoneMoveKeepsTheSelectionAndAnUndonePlacementDropsIt) {
+  InMainManager& manager = world.Manager();
+  ASSERT_NE(manager.CreateChar(0, 0), nullptr);
+  world.Frames(1);
+  ASSERT_NE(manager.CreateAnimal(4, 1, "Animal_1"), nullptr);
+  world.Frames(1);
+  const std::string placed = FileBytes();
+  Friend* animal = world.Placed(2);
+  manager.Select(*animal);
+  world.Frames(1);
+  TapHandle(2, "Reverse");
+  world.Frames(1);
+  ASSERT_TRUE(animal->isReversed);
+  Shortcut(Input::Shortcut::Undo);
+  EXPECT_EQ(FileBytes(), placed);
+  EXPECT_EQ(world.Placed(2), animal) << "a flip undone moves the same object";
+  EXPECT_FALSE(animal->isReversed);
+  EXPECT_EQ(manager.nowFriend, animal) << "and keeps it selected";
+  Shortcut(Input::Shortcut::Redo);
+  EXPECT_TRUE(animal->isReversed);
+  EXPECT_EQ(manager.nowFriend, animal);
+
+  Shortcut(Input::Shortcut::Undo);
+  Shortcut(Input::Shortcut::Undo);
+  EXPECT_EQ(world.Placed(2), nullptr) << "the animal's placement is undone";
+  EXPECT_NE(world.Placed(1), nullptr);
+  EXPECT_EQ(manager.nowFriend, nullptr);
+}
+
 TEST_F(StageUndoTest, AnUndoOrRedoWhoseSaveFailsKeepsTheStepAndCanBeTriedAgain) {
   ASSERT_NE(world.Manager().CreateChar(0, 0), nullptr);
   world.Frames(1);
