@@ -16,9 +16,17 @@ class Texture {
  public:
   Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
       : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)), id_(NextId()) {}
-  // Pixels made on demand by `compose` (a page filled at run time); none held at first.
-  Texture(std::string name, int width, int height, std::function<std::vector<uint8_t>()> compose)
-      : name_(std::move(name)), width_(width), height_(height), released_(true), reload_(std::move(compose)),
+  // A rectangle of pixels: a piece of a texture, or new pixels written into one.
+  struct Region {
+    int x, y, width, height;
+    std::vector<uint8_t> rgba;
+  };
+  // Takes the pieces of a texture made of pieces, one at a time.
+  using PieceSink = std::function<void(Region)>;
+  // Pixels made on demand from the pieces `compose` hands over (a page filled
+  // at run time), clear between them; none held at first.
+  Texture(std::string name, int width, int height, std::function<void(const PieceSink&)> compose)
+      : name_(std::move(name)), width_(width), height_(height), released_(true), compose_(std::move(compose)),
         id_(NextId()) {}
 
   const std::string& Name() const { return name_; }
@@ -32,6 +40,7 @@ class Texture {
   std::vector<uint8_t>& EditPixels() {
     Arrive();
     reload_ = nullptr;  // edited pixels are no longer what the file holds
+    compose_ = nullptr;
     ++version_;
     return pixels_;
   }
@@ -39,30 +48,27 @@ class Texture {
   // A texture that can read its pixels again (from its file) lets them go
   // once the GPU holds a copy; a later read reads them again.
   void SetReload(std::function<std::vector<uint8_t>()> reload) { reload_ = std::move(reload); }
-  bool Reloadable() const { return static_cast<bool>(reload_); }
+  bool Reloadable() const { return reload_ || compose_; }
   void ReleasePixels() {
-    if (!reload_) return;
-    Arrive();
+    if (!Reloadable()) return;
     std::vector<uint8_t>().swap(pixels_);
     released_ = true;
     regions_.clear();
     regionsBase_ = version_;
   }
 
+  // Whether the pixels can be had piece by piece (ComposePieces) without
+  // making them all at once.
+  bool ComposedOfPieces() const { return released_ && compose_; }
+  void ComposePieces(const PieceSink& sink) const {
+    if (compose_) compose_(sink);
+  }
+
   // A rectangle of new pixels. While the pixels are let go it is kept, so a
   // GPU copy made before can take just this rectangle (RegionsSince).
-  struct Region {
-    int x, y, width, height;
-    std::vector<uint8_t> rgba;
-  };
   void WriteRegion(Region region) {
     if (!released_) {
-      Arrive();
-      for (int row = 0; row < region.height; ++row) {
-        const auto from = region.rgba.begin() + static_cast<ptrdiff_t>(row) * region.width * 4;
-        std::copy(from, from + region.width * 4,
-                  pixels_.begin() + (static_cast<ptrdiff_t>(region.y + row) * width_ + region.x) * 4);
-      }
+      Blit(region);
     } else if (regionsBase_ != 0) {
       regions_.push_back(std::move(region));
     }
@@ -83,8 +89,7 @@ class Texture {
   }
   // A new size for pixels made on demand; every copy reloads.
   void Resize(int width, int height) {
-    if (!reload_) return;
-    Arrive();
+    if (!Reloadable()) return;
     std::vector<uint8_t>().swap(pixels_);
     released_ = true;
     regions_.clear();
@@ -105,15 +110,27 @@ class Texture {
   mutable std::vector<uint8_t> pixels_;
   mutable bool released_ = false;
   std::function<std::vector<uint8_t>()> reload_;
+  std::function<void(const PieceSink&)> compose_;
   std::vector<Region> regions_;
   uint64_t regionsBase_ = 0;  // the version the kept regions start from; 0: none can be used
   uint64_t version_ = 1;
   uint64_t id_;
 
   void Arrive() const {
-    if (released_) {
+    if (!released_) return;
+    released_ = false;
+    if (compose_) {
+      pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+      compose_([this](const Region& piece) { Blit(piece); });
+    } else {
       pixels_ = reload_();
-      released_ = false;
+    }
+  }
+  void Blit(const Region& region) const {
+    for (int row = 0; row < region.height; ++row) {
+      const auto from = region.rgba.begin() + static_cast<ptrdiff_t>(row) * region.width * 4;
+      std::copy(from, from + region.width * 4,
+                pixels_.begin() + (static_cast<ptrdiff_t>(region.y + row) * width_ + region.x) * 4);
     }
   }
   static uint64_t NextId() {

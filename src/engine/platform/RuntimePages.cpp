@@ -62,8 +62,8 @@ std::vector<uint8_t> PixelsOf(const RuntimePages::Page::Placed& placed) {
   return placed.pixels ? *placed.pixels : PaddedPicture(placed.file, placed.width, placed.height);
 }
 
-// Every picture still in use, at its place on a page of the page's size.
-std::vector<uint8_t> Compose(RuntimePages::Page& page);
+// Every picture still in use, each handed to `sink` at its place on the page.
+void Compose(RuntimePages::Page& page, const Texture::PieceSink& sink);
 
 }  // namespace
 
@@ -112,7 +112,7 @@ std::shared_ptr<Sprite> RuntimePages::Place(const std::filesystem::path& file,
     spot = page->packer.Place(w, h);
     page->height = RoundUpToGrowth(page->packer.UsedHeight());
     texture = std::make_shared<Texture>("SpritePage" + std::to_string(pages_.size()), kPageWidth, page->height,
-                                        [page] { return Compose(*page); });
+                                        [page](const Texture::PieceSink& sink) { Compose(*page, sink); });
     page->texture = texture;
     pages_.push_back(page);
   }
@@ -135,18 +135,13 @@ std::shared_ptr<Sprite> RuntimePages::Place(const std::filesystem::path& file,
 
 namespace {
 
-std::vector<uint8_t> Compose(RuntimePages::Page& page) {
-  std::vector<uint8_t> out(static_cast<size_t>(RuntimePages::kPageWidth) * page.height * 4, 0);
+void Compose(RuntimePages::Page& page, const Texture::PieceSink& sink) {
   std::erase_if(page.placed, [](const auto& placed) { return placed.sprite.expired(); });
   for (const auto& placed : page.placed) {
-    const auto pixels = PixelsOf(placed);
-    if (pixels.empty()) continue;
-    for (int row = 0; row < placed.height; ++row) {
-      std::memcpy(out.data() + (static_cast<size_t>(placed.y + row) * RuntimePages::kPageWidth + placed.x) * 4,
-                  pixels.data() + static_cast<size_t>(row) * placed.width * 4, static_cast<size_t>(placed.width) * 4);
+    if (auto pixels = PixelsOf(placed); !pixels.empty()) {
+      sink({placed.x, placed.y, placed.width, placed.height, std::move(pixels)});
     }
   }
-  return out;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -8,17 +9,43 @@ namespace meow {
 
 TextureCache::~TextureCache() { Clear(); }
 
-SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba) {
+namespace {
+
+// A static RGBA texture of that size, blending, or nullptr.
+SDL_Texture* Blank(SDL_Renderer* renderer, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   SDL_Texture* gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!gpu) {
     Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(gpu, nullptr, rgba, width * 4);
   SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
   return gpu;
 }
+
+void Write(SDL_Texture* gpu, const Texture::Region& region) {
+  const SDL_Rect rect{region.x, region.y, region.width, region.height};
+  SDL_UpdateTexture(gpu, &rect, region.rgba.data(), region.width * 4);
+}
+
+// The texture's pixels into `gpu` (of its size). One made of pieces goes
+// piece by piece over cleared rows, so its pixels are never all in memory.
+void Fill(SDL_Texture* gpu, const Texture& texture) {
+  const int width = texture.Width(), height = texture.Height();
+  if (!texture.ComposedOfPieces()) {
+    SDL_UpdateTexture(gpu, nullptr, texture.Pixels().data(), width * 4);
+    return;
+  }
+  constexpr int kClearRows = 64;
+  const std::vector<uint8_t> clear(static_cast<size_t>(width) * kClearRows * 4, 0);
+  for (int y = 0; y < height; y += kClearRows) {
+    const SDL_Rect rows{0, y, width, std::min(kClearRows, height - y)};
+    SDL_UpdateTexture(gpu, &rows, clear.data(), width * 4);
+  }
+  texture.ComposePieces([gpu](const Texture::Region& piece) { Write(gpu, piece); });
+}
+
+}  // namespace
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
@@ -27,30 +54,24 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (entry.gpu && !stale && entry.version == texture->Version()) return entry.gpu;
   if (entry.gpu && !stale) {
     if (const auto* regions = texture->RegionsSince(entry.version)) {
-      for (const Texture::Region& region : *regions) {
-        const SDL_Rect rect{region.x, region.y, region.width, region.height};
-        SDL_UpdateTexture(entry.gpu, &rect, region.rgba.data(), region.width * 4);
-      }
+      for (const Texture::Region& region : *regions) Write(entry.gpu, region);
       texture->RegionsTaken();
       entry.version = texture->Version();
       return entry.gpu;
     }
   }
-  const auto& pixels = texture->Pixels();
-  const bool complete = pixels.size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
+  const bool complete = texture->ComposedOfPieces() ||
+                        texture->Pixels().size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
   int gpuWidth = 0, gpuHeight = 0;
   if (entry.gpu) SDL_QueryTexture(entry.gpu, nullptr, nullptr, &gpuWidth, &gpuHeight);
-  if (entry.gpu && !stale && complete && gpuWidth == texture->Width() && gpuHeight == texture->Height()) {
-    // Edited pixels go into the same GPU texture: quads recorded earlier in
-    // the frame keep a valid texture and show the new pixels.
-    SDL_UpdateTexture(entry.gpu, nullptr, pixels.data(), texture->Width() * 4);
-    entry.version = texture->Version();
-    texture->ReleasePixels();  // only a texture that can read them again lets them go
-    return entry.gpu;
+  // Edited pixels go into the same GPU texture: quads recorded earlier in
+  // the frame keep a valid texture and show the new pixels.
+  if (!entry.gpu || stale || !complete || gpuWidth != texture->Width() || gpuHeight != texture->Height()) {
+    // Quads recorded earlier in the frame may still name the old copy: it goes at Collect().
+    if (entry.gpu) retired_.push_back(entry.gpu);
+    entry.gpu = complete ? Blank(renderer_, texture->Width(), texture->Height()) : nullptr;
   }
-  // Quads recorded earlier in the frame may still name the old copy: it goes at Collect().
-  if (entry.gpu) retired_.push_back(entry.gpu);
-  entry.gpu = complete ? Upload(renderer_, texture->Width(), texture->Height(), pixels.data()) : nullptr;
+  if (entry.gpu) Fill(entry.gpu, *texture);
   entry.source = texture;
   entry.version = texture->Version();
   if (entry.gpu) texture->ReleasePixels();  // only a texture that can read them again lets them go

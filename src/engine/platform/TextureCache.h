@@ -25,9 +25,6 @@ class TextureCache {
   void Clear();
   size_t Size() const { return entries_.size(); }
 
-  // An SDL texture with the given RGBA pixels (straight alpha), or nullptr.
-  static SDL_Texture* Upload(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
-
  private:
   struct Entry {
     std::weak_ptr<Texture> source;
