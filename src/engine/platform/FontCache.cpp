@@ -30,33 +30,21 @@ TTF_Font* FontCache::Open(const FontFace& face, int pixelSize) {
 
 TTF_Font* FontCache::Get(const FontFace& face, int pixelSize) {
   if (pixelSize < 1) pixelSize = 1;
-  auto key = std::make_tuple(face.file.string(), face.index, pixelSize);
+  auto key = std::make_tuple(face.file.string(), face.index);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = Open(face, pixelSize);
-  if (font) fonts_.emplace(std::move(key), font);
-  return font;
-}
-
-TTF_Font* FontCache::Measuring(const FontFace& face, int pixelSize) {
-  if (pixelSize < 1) pixelSize = 1;
-  Resizable& shared = measuring_[std::make_tuple(face.file.string(), face.index)];
-  if (!shared.font) {
-    shared.font = Open(face, pixelSize);
-    shared.pixelSize = pixelSize;
-  } else if (shared.pixelSize != pixelSize && TTF_SetFontSize(shared.font, pixelSize) == 0) {
-    shared.pixelSize = pixelSize;
+  if (it == fonts_.end()) {
+    TTF_Font* font = Open(face, pixelSize);
+    if (!font) return nullptr;
+    it = fonts_.emplace(std::move(key), Sized{font, pixelSize}).first;
   }
-  return shared.pixelSize == pixelSize ? shared.font : nullptr;
+  Sized& sized = it->second;
+  if (sized.pixelSize != pixelSize && TTF_SetFontSize(sized.font, pixelSize) == 0) sized.pixelSize = pixelSize;
+  return sized.pixelSize == pixelSize ? sized.font : nullptr;
 }
 
 void FontCache::Clear() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, sized] : fonts_) TTF_CloseFont(sized.font);
   fonts_.clear();
-  for (auto& [key, shared] : measuring_) {
-    if (shared.font) TTF_CloseFont(shared.font);
-  }
-  measuring_.clear();
 }
 
 }  // namespace meow

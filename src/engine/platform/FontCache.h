@@ -10,8 +10,9 @@ struct _TTF_Font;
 
 namespace meow {
 
-// Open SDL_ttf fonts by face and pixel size; owns them until Clear(). Fonts
-// that only measure share one open face per file, resized on each ask.
+// Open SDL_ttf fonts, one per face (a file and an index in it), set to the
+// pixel size asked last; owns them until Clear(). A font stays valid until
+// the next Get() of its face at another size.
 class FontCache {
  public:
   FontCache();
@@ -19,22 +20,19 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // nullptr (logged once per face) when the file cannot be opened.
+  // The face's font at `pixelSize`; nullptr (logged once per face) when the
+  // file cannot be opened or the size not set.
   _TTF_Font* Get(const FontFace& face, int pixelSize);
-  // A font for measuring text at `pixelSize`, valid until the next
-  // Measuring() of the same face: never draw with it (draw with Get()).
-  _TTF_Font* Measuring(const FontFace& face, int pixelSize);
   void Clear();
 
  private:
   _TTF_Font* Open(const FontFace& face, int pixelSize);
 
-  std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
-  struct Resizable {
+  struct Sized {
     _TTF_Font* font = nullptr;
     int pixelSize = 0;
   };
-  std::map<std::tuple<std::string, int>, Resizable> measuring_;
+  std::map<std::tuple<std::string, int>, Sized> fonts_;
 };
 
 }  // namespace meow

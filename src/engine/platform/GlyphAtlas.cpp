@@ -29,8 +29,8 @@ GlyphImage OnPage(std::shared_ptr<Sprite> place) {
 
 }  // namespace
 
-const GlyphImage& GlyphAtlas::Find(TTF_Font* font, char32_t codePoint) {
-  const Key key{font, codePoint};
+const GlyphImage& GlyphAtlas::Find(TTF_Font* font, int pixelSize, char32_t codePoint) {
+  const Key key{font, pixelSize, codePoint};
   auto found = glyphs_.find(key);
   if (found != glyphs_.end()) return found->second;
   if (glyphs_.size() >= maxGlyphs_) Reset();

@@ -41,8 +41,9 @@ class GlyphAtlas {
  public:
   explicit GlyphAtlas(size_t maxGlyphs = 6000) : maxGlyphs_(maxGlyphs) {}
 
-  // The glyph of `codePoint` as SDL_ttf draws it alone with `font`.
-  const GlyphImage& Find(_TTF_Font* font, char32_t codePoint);
+  // The glyph of `codePoint` as SDL_ttf draws it alone with `font`, which is
+  // set to `pixelSize` (FontCache keeps one font per face at the size asked last).
+  const GlyphImage& Find(_TTF_Font* font, int pixelSize, char32_t codePoint);
   // A page and a rectangle of opaque white on it.
   const GlyphImage& Solid();
   uint64_t Generation() const { return generation_; }
@@ -50,12 +51,14 @@ class GlyphAtlas {
  private:
   struct Key {
     const void* font;
+    int pixelSize;
     char32_t codePoint;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.font) ^ (std::hash<char32_t>()(k.codePoint) * 0x9E3779B97F4A7C15ull);
+      return std::hash<const void*>()(k.font) ^ (std::hash<int>()(k.pixelSize) * 0xC2B2AE3D27D4EB4Full) ^
+             (std::hash<char32_t>()(k.codePoint) * 0x9E3779B97F4A7C15ull);
     }
   };
 

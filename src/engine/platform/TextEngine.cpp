@@ -159,7 +159,7 @@ TextLayout TextEngine::LayoutAt(const std::u32string& text, const TextStyle& sty
   layout.pixelSize = PixelSizeFor(fontSize);
   layout.rectWidth = rectWidth;
   layout.rectHeight = rectHeight;
-  TTF_Font* font = fonts_.Measuring(style.face, layout.pixelSize);
+  TTF_Font* font = fonts_.Get(style.face, layout.pixelSize);
   if (!font || text.empty()) return layout;
 
   // Rectangle units per font pixel.
@@ -235,7 +235,7 @@ void TextEngine::Glyphs(const TextLayout& layout, const TextStyle& style, float 
       const char32_t c = chars[i];
       int minX = 0;
       TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, nullptr, nullptr, nullptr, nullptr);
-      const GlyphImage& glyph = atlas_.Find(font, c);
+      const GlyphImage& glyph = atlas_.Find(font, rasterSize, c);
       if (!glyph.page) continue;
       // The glyph's pixels in the rectangle, cut to it.
       const float gx = static_cast<float>(start + pens_[i] + std::min(minX, 0) + glyph.left);
