@@ -270,55 +270,87 @@ struct LabelCase {
   float fontSize;
 };
 
-class LabelPixels : public SceneRendererTest, public ::testing::WithParamInterface<LabelCase> {};
+class LabelPixels : public SceneRendererTest, public ::testing::WithParamInterface<LabelCase> {
+ protected:
+  // A 200 x 120 label under the canvas whose top-left corner is at pixel (0, top).
+  Text* AddLabel(Transform* canvas, const LabelCase& c, int top) {
+    GameObject* labelObject = GameObject::Create("Label", canvas);
+    auto* rt = labelObject->AddComponent<RectTransform>();
+    rt->sizeDelta = {200, 120};
+    rt->SetLocalPosition({0, 140.0f - static_cast<float>(top), 0});
+    auto* label = labelObject->AddComponent<Text>();
+    label->text = c.text;
+    label->font = c.language;
+    label->fontSize = c.fontSize;
+    label->alignment = c.alignment;
+    return label;
+  }
+
+  // Pixels of the label's rectangle in `px` unlike what its font draws for
+  // each line where the layout puts it; counts the strongly inked pixels.
+  static int OffFromTheFont(Text& label, int top, const PixelBuffer& px, int& inked) {
+    std::vector<int> expected(static_cast<size_t>(kW) * kH, 0);
+    const TextLayout& layout = label.Layout();
+    if (layout.LineCount() < 1) return -1;
+    TTF_Font* font = TextEngine::Shared().Fonts().Get(label.Style().face, layout.pixelSize);
+    if (!font) return -1;
+    for (const TextLine& line : layout.lines) {
+      const std::string utf8 = Utf8::Encode(std::u32string_view(layout.codePoints).substr(line.firstChar, line.charCount));
+      SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!drawn) return -1;
+      const int x0 = static_cast<int>(std::lround(line.x + (line.width - static_cast<float>(drawn->w)) * HorizontalFactor(label.alignment)));
+      const int y0 = top + static_cast<int>(std::lround(line.top + (layout.lineHeight - static_cast<float>(drawn->h)) * 0.5f));
+      SDL_LockSurface(drawn);
+      for (int y = 0; y < drawn->h; ++y) {
+        for (int x = 0; x < drawn->w; ++x) {
+          const int tx = x0 + x, ty = y0 + y;
+          if (tx < 0 || tx >= kW || ty < top || ty >= top + 120) continue;
+          const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch)[x];
+          const int a = static_cast<int>((v & drawn->format->Amask) >> drawn->format->Ashift);
+          int& e = expected[static_cast<size_t>(ty * kW + tx)];
+          e = a + e * (255 - a) / 255;
+        }
+      }
+      SDL_UnlockSurface(drawn);
+      SDL_FreeSurface(drawn);
+    }
+    int off = 0;
+    inked = 0;
+    for (int y = top; y < top + 120; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const int want = expected[static_cast<size_t>(y * kW + x)];
+        inked += want > 128;
+        off += std::abs(px.At(x, y)[0] - want) > 3;
+      }
+    }
+    return off;
+  }
+};
 
 TEST_P(LabelPixels, MatchWhatTheFontDrawsForEachLine) {
   const LabelCase c = GetParam();
   camera->clearColor = Color(0, 0, 0);
-  GameObject* labelObject = GameObject::Create("Label", MakeCanvas()->GetTransform());
-  labelObject->AddComponent<RectTransform>()->sizeDelta = {200, 120};  // top-left corner at pixel (0, 140)
-  auto* label = labelObject->AddComponent<Text>();
-  label->text = c.text;
-  label->font = c.language;
-  label->fontSize = c.fontSize;
-  label->alignment = c.alignment;
+  Text* label = AddLabel(MakeCanvas()->GetTransform(), c, 140);
   const PixelBuffer px = Frame();
-
-  std::vector<int> expected(static_cast<size_t>(kW) * kH, 0);
-  const TextLayout& layout = label->Layout();
-  ASSERT_GE(layout.LineCount(), 1);
-  TTF_Font* font = TextEngine::Shared().Fonts().Get(label->Style().face, layout.pixelSize);
-  ASSERT_TRUE(font);
-  for (const TextLine& line : layout.lines) {
-    const std::string utf8 = Utf8::Encode(std::u32string_view(layout.codePoints).substr(line.firstChar, line.charCount));
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    ASSERT_TRUE(drawn) << utf8;
-    const int x0 = static_cast<int>(std::lround(line.x + (line.width - static_cast<float>(drawn->w)) * HorizontalFactor(c.alignment)));
-    const int y0 = 140 + static_cast<int>(std::lround(line.top + (layout.lineHeight - static_cast<float>(drawn->h)) * 0.5f));
-    SDL_LockSurface(drawn);
-    for (int y = 0; y < drawn->h; ++y) {
-      for (int x = 0; x < drawn->w; ++x) {
-        const int tx = x0 + x, ty = y0 + y;
-        if (tx < 0 || tx >= kW || ty < 140 || ty >= 260) continue;
-        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch)[x];
-        const int a = static_cast<int>((v & drawn->format->Amask) >> drawn->format->Ashift);
-        int& e = expected[static_cast<size_t>(ty * kW + tx)];
-        e = a + e * (255 - a) / 255;
-      }
-    }
-    SDL_UnlockSurface(drawn);
-    SDL_FreeSurface(drawn);
-  }
-  int inked = 0, off = 0;
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      const int want = expected[static_cast<size_t>(y * kW + x)];
-      inked += want > 128;
-      off += std::abs(px.At(x, y)[0] - want) > 3;
-    }
-  }
+  int inked = 0;
+  EXPECT_EQ(OffFromTheFont(*label, 140, px, inked), 0) << c.name << ": pixels unlike the font's own line";
   EXPECT_GT(inked, 100) << c.name;
-  EXPECT_EQ(off, 0) << c.name << ": pixels unlike the font's own line";
+}
+
+// The same text in the same face at another size in the same frame: each
+// label shows its own size's glyphs (one open face serves every size).
+TEST_P(LabelPixels, MatchWhatTheFontDrawsNextToTheSameTextAtAnotherSize) {
+  LabelCase c = GetParam();
+  camera->clearColor = Color(0, 0, 0);
+  Transform* canvas = MakeCanvas()->GetTransform();
+  Text* label = AddLabel(canvas, c, 20);
+  c.fontSize += 9;
+  Text* larger = AddLabel(canvas, c, 200);
+  const PixelBuffer px = Frame();
+  int inked = 0, largerInked = 0;
+  EXPECT_EQ(OffFromTheFont(*label, 20, px, inked), 0) << c.name;
+  EXPECT_EQ(OffFromTheFont(*larger, 200, px, largerInked), 0) << c.name << " larger";
+  EXPECT_GT(largerInked, inked) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
