@@ -41,10 +41,13 @@ bool WindowLoop::Step() {
 void WindowLoop::WaitForNextFrame(uint64_t frameStart, bool still) {
   // Frames start one budget apart; a late frame starts the next one at once
   // (no catching up). Vsync, when the present waited for it, leaves little to
-  // sleep. On a still screen input wakes the wait, to be answered at once.
+  // sleep. On a still screen input wakes the wait, to be answered at once; a
+  // screen still for half a second is looked at only every few budgets.
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   const uint64_t budget = frequency / static_cast<uint64_t>(std::max(1, Application::targetFrameRate));
-  nextFrame_ = std::max(nextFrame_ + budget, frameStart);
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  const uint64_t budgets = stillFrames_ > kStillFramesBeforeResting ? kRestingBudgets : 1;
+  nextFrame_ = std::max(nextFrame_ + budget * budgets, frameStart);
   for (uint64_t now = SDL_GetPerformanceCounter(); now < nextFrame_; now = SDL_GetPerformanceCounter()) {
     const auto ms = static_cast<int>((nextFrame_ - now) * 1000 / frequency);
     if (ms == 0) break;

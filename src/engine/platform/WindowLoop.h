@@ -13,7 +13,9 @@ namespace meow {
 // The game in its window: events in, a frame of real time, then draw and
 // present only when the frame differs from the one on screen (or the window
 // lost its picture). Frames start at the target frame rate; between them the
-// loop sleeps, and on a still screen input wakes it early.
+// loop sleeps, and on a still screen input wakes it early. A screen that
+// stayed still for half a second rests: it is looked at four times less
+// often until something is drawn again.
 class WindowLoop : public GameLoop {
  public:
   WindowLoop(Engine& engine, Window& window);
@@ -33,6 +35,9 @@ class WindowLoop : public GameLoop {
  private:
   void WaitForNextFrame(uint64_t frameStart, bool still);
 
+  static constexpr int kStillFramesBeforeResting = 30;
+  static constexpr uint64_t kRestingBudgets = 4;
+
   Engine& engine_;
   Window& window_;
   EventPump events_;
@@ -40,6 +45,7 @@ class WindowLoop : public GameLoop {
   uint64_t lastTicks_ = 0;
   uint64_t nextFrame_ = 0;
   int framesDrawn_ = 0;
+  int stillFrames_ = 0;
 };
 
 }  // namespace meow
