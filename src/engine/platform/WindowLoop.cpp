@@ -54,6 +54,7 @@ void WindowLoop::WaitForNextFrame(uint64_t frameStart, bool still) {
     if (!still) {
       SDL_Delay(static_cast<Uint32>(ms));
     } else if (SDL_WaitEventTimeout(nullptr, ms) == 1) {
+      nextFrame_ = SDL_GetPerformanceCounter();  // frames go on from the input, not from the rest
       break;
     }
   }
