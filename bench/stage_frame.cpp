@@ -228,9 +228,11 @@ BENCHMARK_CAPTURE(BM_DrawnFrame, software_not_owned, false, false)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(15);
-BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_DrawnFrame, accelerated, true, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+// Last: with SDL's calls skipped the shared pages it leaves behind are not
+// those a game process has, and a case after it would draw from them.
+BENCHMARK(BM_DrawnFrameEngineShare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
