@@ -245,7 +245,7 @@ void CharButtonUI::InitAllObj(int slotNum, int groupSeq) {
     }
     listObjSibling.push_back(record.order);
     listObj[record.order] = object;
-    const float width = image && image->sprite ? image->sprite->TextureRect().width : kObjectFrameWidth;
+    const float width = image && image->sprite ? image->sprite->PixelSize().x : kObjectFrameWidth;
     PlaceThird(*object->GetTransform(), record, record.scale * (width / kObjectFrameWidth) * kObjectScale);
   }
 }

@@ -63,9 +63,12 @@ TEST(SpritePages, AllStagePicturesOnPagesKeepTheirPixelsAndPaddedEdges) {
   Resources::Clear();
   std::vector<std::pair<Listed, std::shared_ptr<Sprite>>> held;
   for (const Listed& l : Index()) held.emplace_back(l, Resources::LoadSprite(l.path));
-  std::map<const Texture*, ContentAssets::Image> pages;
   for (const auto& [listed, sprite] : held) {
     ASSERT_TRUE(sprite) << listed.path;
+    sprite->GetTexture();  // drawn: placed
+  }
+  std::map<const Texture*, ContentAssets::Image> pages;
+  for (const auto& [listed, sprite] : held) {
     const auto& texture = sprite->GetTexture();
     if (pages.count(texture.get())) continue;
     EXPECT_EQ(texture->Width(), RuntimePages::kPageWidth);

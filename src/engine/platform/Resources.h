@@ -30,7 +30,7 @@ class Resources {
 
   // A single picture as a sprite: pivot at the centre, 100 pixels per unit.
   // Pictures the content build lists for sprite pages are cut from a run-time
-  // page; the same sprite comes back while one is held.
+  // page when first drawn; the same sprite comes back while one is held.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // A picture made at run time, placed on the shared sprite pages with the
   // stage's pictures (so they draw together); nullptr when it cannot fit.

@@ -81,7 +81,7 @@ bool RuntimePages::Holds(const Texture& texture) const {
 std::shared_ptr<Sprite> RuntimePages::Add(int width, int height, std::vector<uint8_t> rgba, std::string name) {
   if (!Fits(width, height) || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
   auto pixels = std::make_shared<const std::vector<uint8_t>>(Padded(rgba.data(), width, height));
-  return Place({}, std::move(pixels), width, height, std::move(name), {0.5f, 0.5f}, {});
+  return PlacedWhenDrawn({}, std::move(pixels), width, height, std::move(name), {0.5f, 0.5f}, {});
 }
 
 bool RuntimePages::Fits(int width, int height) {
@@ -91,12 +91,23 @@ bool RuntimePages::Fits(int width, int height) {
 std::shared_ptr<Sprite> RuntimePages::Add(const std::filesystem::path& file, int width, int height, std::string name,
                                           Vec2 pivot, SpriteBorder border) {
   if (!Fits(width, height)) return nullptr;
-  return Place(file, nullptr, width, height, std::move(name), pivot, border);
+  return PlacedWhenDrawn(file, nullptr, width, height, std::move(name), pivot, border);
 }
 
-std::shared_ptr<Sprite> RuntimePages::Place(const std::filesystem::path& file,
-                                            std::shared_ptr<const std::vector<uint8_t>> pixels, int width, int height,
-                                            std::string name, Vec2 pivot, SpriteBorder border) {
+std::shared_ptr<Sprite> RuntimePages::PlacedWhenDrawn(const std::filesystem::path& file,
+                                                      std::shared_ptr<const std::vector<uint8_t>> pixels, int width,
+                                                      int height, std::string name, Vec2 pivot, SpriteBorder border) {
+  const Rect size{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  auto sprite = std::make_shared<Sprite>(std::move(name), nullptr, size, pivot, 100.0f, border);
+  sprite->PlaceWhenDrawn([pages = shared_from_this(), file, pixels = std::move(pixels), width, height,
+                          placed = std::weak_ptr<Sprite>(sprite)] {
+    return pages->Place(file, pixels, width, height, placed);
+  });
+  return sprite;
+}
+
+Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                                  int width, int height, std::weak_ptr<Sprite> sprite) {
   const int w = width + 2 * kPad, h = height + 2 * kPad;
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> page;
@@ -116,12 +127,7 @@ std::shared_ptr<Sprite> RuntimePages::Place(const std::filesystem::path& file,
     page->texture = texture;
     pages_.push_back(page);
   }
-  auto sprite = std::make_shared<Sprite>(
-      std::move(name), texture,
-      Rect{static_cast<float>(spot->x + kPad), static_cast<float>(spot->y + kPad), static_cast<float>(width),
-           static_cast<float>(height)},
-      pivot, 100.0f, border);
-  page->placed.push_back({file, pixels, spot->x, spot->y, w, h, sprite});
+  page->placed.push_back({file, std::move(pixels), spot->x, spot->y, w, h, std::move(sprite)});
   if (const int needed = RoundUpToGrowth(page->packer.UsedHeight()); needed > page->height) {
     page->height = needed;
     texture->Resize(kPageWidth, needed);  // every copy is made again, this picture with it
@@ -130,7 +136,8 @@ std::shared_ptr<Sprite> RuntimePages::Place(const std::filesystem::path& file,
       texture->WriteRegion({spot->x, spot->y, w, h, std::move(padded)});
     }
   }
-  return sprite;
+  return {texture, Rect{static_cast<float>(spot->x + kPad), static_cast<float>(spot->y + kPad),
+                        static_cast<float>(width), static_cast<float>(height)}};
 }
 
 namespace {

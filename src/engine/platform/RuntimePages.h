@@ -9,33 +9,35 @@
 
 namespace meow {
 
-// Pages filled at run time with only the pictures in use. A picture
+// Pages filled at run time with only the pictures drawn. A picture
 // goes on the newest page with room (the page grows downward as it fills, a
 // new page opens when none has room) with its edge pixels repeated kPad
 // pixels outward, so filtering never reads a neighbour. A page's pixels are
 // made from the pictures' own files when a renderer needs them and let go
 // once it holds its copy; a picture added later reaches that copy as its own
 // rectangle. A page lives as long as a sprite cut from it.
-class RuntimePages {
+class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
  public:
   static constexpr int kPageWidth = 4096;
   // Tall enough that the fullest stage, its texts and the interface share one
   // page (a page only grows as it fills, so the height costs nothing unused).
   static constexpr int kMaxPageHeight = 8192;
-  static constexpr int kGrowth = 256;  // rows a page grows by
+  static constexpr int kGrowth = 128;  // rows a page grows by
   static constexpr int kPad = 2;
 
   struct Page;  // its packer, placed pictures and texture
 
   // Whether a `width` x `height` picture fits on a page with its padding.
   static bool Fits(int width, int height);
-  // The picture of `file`, listed as `width` x `height`, as a sprite on a
-  // page; nullptr when it cannot fit. A file that turns out unreadable or of
-  // another size leaves its rectangle empty (logged when its page is made).
+  // The picture of `file`, listed as `width` x `height`, as a sprite that
+  // takes its place on a page when it is first drawn; nullptr when it cannot
+  // fit. A file that turns out unreadable or of another size leaves its
+  // rectangle empty (logged when its page is made).
   std::shared_ptr<Sprite> Add(const std::filesystem::path& file, int width, int height, std::string name,
                               Vec2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
   // A picture made at run time (`width` x `height` RGBA pixels, such as a
-  // glyph) placed like the others; nullptr when it can never fit a page.
+  // glyph) placed like the others when drawn; nullptr when it can never fit
+  // a page.
   std::shared_ptr<Sprite> Add(int width, int height, std::vector<uint8_t> rgba, std::string name);
   // Pages with a sprite still held.
   size_t LivePages() const;
@@ -43,10 +45,14 @@ class RuntimePages {
   bool Holds(const Texture& texture) const;
 
  private:
-  // Puts a picture (read from `file`, or given padded in `pixels`) on the
-  // newest page with room.
-  std::shared_ptr<Sprite> Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
-                                int width, int height, std::string name, Vec2 pivot, SpriteBorder border);
+  // A sprite of the picture that calls Place when it is first drawn.
+  std::shared_ptr<Sprite> PlacedWhenDrawn(const std::filesystem::path& file,
+                                          std::shared_ptr<const std::vector<uint8_t>> pixels, int width, int height,
+                                          std::string name, Vec2 pivot, SpriteBorder border);
+  // Puts the picture of `sprite` (read from `file`, or given padded in
+  // `pixels`) on the newest page with room.
+  Sprite::Place Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                      int width, int height, std::weak_ptr<Sprite> sprite);
 
   std::vector<std::weak_ptr<Page>> pages_;
 };

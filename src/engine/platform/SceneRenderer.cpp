@@ -31,10 +31,19 @@ std::array<Vec2, 4> Corners(const Rect& r, const Matrix& m, ToScreen toScreen) {
   return out;
 }
 
+// `pixel` of a texture `size` pixels across as a texture coordinate that
+// gives `pixel` back when multiplied by `size`: the software renderer cuts
+// that product to a whole texel, and a coordinate a hair short (as a page
+// height such as 896 gives) would shift the picture by a texel.
+float TexCoord(float pixel, float size) {
+  const float coordinate = pixel / size;
+  return coordinate * size < pixel ? std::nextafter(coordinate, 2.0f) : coordinate;
+}
+
 // Texture-pixel rectangle (top-left origin) to UVs TL, TR, BR, BL.
 std::array<Vec2, 4> Uvs(const Rect& px, float texW, float texH, bool flipX = false, bool flipY = false) {
-  float u0 = px.x / texW, u1 = (px.x + px.width) / texW;
-  float v0 = px.y / texH, v1 = (px.y + px.height) / texH;
+  float u0 = TexCoord(px.x, texW), u1 = TexCoord(px.x + px.width, texW);
+  float v0 = TexCoord(px.y, texH), v1 = TexCoord(px.y + px.height, texH);
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
   return {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}};
@@ -90,6 +99,19 @@ bool SceneRenderer::DrawFrameIfChanged(int width, int height) {
 }
 
 void SceneRenderer::RecordFrame(int width, int height) {
+  // Pictures drawn for the first time may grow their page more than once in
+  // a frame: its copy is then made once, for the frame recorded again with
+  // every picture in place.
+  textures_.HoldOutgrown(true);
+  RecordScene(width, height);
+  const bool outgrown = textures_.Outgrown();
+  textures_.HoldOutgrown(false);
+  if (!outgrown) return;
+  batch_.Discard();
+  RecordScene(width, height);
+}
+
+void SceneRenderer::RecordScene(int width, int height) {
   // Cameras with a target texture render first: the frame may show their pictures.
   for (Camera* camera : Camera::AllCameras()) {
     if (camera->targetTexture && camera->GetGameObject()->ActiveInHierarchy()) RenderToTargetTexture(*camera);

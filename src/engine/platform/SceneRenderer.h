@@ -60,6 +60,7 @@ class SceneRenderer {
 
  private:
   void RecordFrame(int width, int height);
+  void RecordScene(int width, int height);
   void SubmitFrame();
   void RecordCamera(Camera& camera, int width, int height);
   void RecordCanvases(int height);

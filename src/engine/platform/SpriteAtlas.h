@@ -15,8 +15,8 @@ namespace meow {
 // .atlas.xml file beside that folder:
 //   <SpriteAtlas folder="Pictures"><Sprite name="n" file="n.png" w="8" h="8"
 //     pivotX="0.5" pivotY="0.5" border="0 0 0 0"/></SpriteAtlas>
-// A sprite is put on the atlas's run-time pages the first time it is asked
-// for, and kept from then on.
+// A sprite asked for is kept from then on; it is put on the atlas's run-time
+// pages the first time it is drawn.
 class SpriteAtlas {
  public:
   struct Entry {

@@ -64,9 +64,14 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
                         texture->Pixels().size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
   int gpuWidth = 0, gpuHeight = 0;
   if (entry.gpu) SDL_QueryTexture(entry.gpu, nullptr, nullptr, &gpuWidth, &gpuHeight);
+  const bool outgrown = entry.gpu && !stale && (gpuWidth != texture->Width() || gpuHeight != texture->Height());
+  if (outgrown && holdOutgrown_) {
+    outgrown_ = true;
+    return nullptr;
+  }
   // Edited pixels go into the same GPU texture: quads recorded earlier in
   // the frame keep a valid texture and show the new pixels.
-  if (!entry.gpu || stale || !complete || gpuWidth != texture->Width() || gpuHeight != texture->Height()) {
+  if (!entry.gpu || stale || !complete || outgrown) {
     // Quads recorded earlier in the frame may still name the old copy: it goes at Collect().
     if (entry.gpu) retired_.push_back(entry.gpu);
     entry.gpu = complete ? Blank(renderer_, texture->Width(), texture->Height()) : nullptr;

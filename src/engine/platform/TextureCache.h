@@ -21,6 +21,13 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+  // While held, a texture that outgrew its copy is not copied again: Get
+  // gives nullptr and Outgrown() turns true, until released.
+  void HoldOutgrown(bool hold) {
+    holdOutgrown_ = hold;
+    outgrown_ = false;
+  }
+  bool Outgrown() const { return outgrown_; }
   void Collect();
   void Clear();
   size_t Size() const { return entries_.size(); }
@@ -34,6 +41,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::map<const Texture*, Entry> entries_;
   std::vector<SDL_Texture*> retired_;  // replaced copies, destroyed by Collect()
+  bool holdOutgrown_ = false;
+  bool outgrown_ = false;
 };
 
 }  // namespace meow

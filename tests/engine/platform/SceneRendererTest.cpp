@@ -32,15 +32,19 @@ namespace {
 constexpr int kW = 200;
 constexpr int kH = 400;  // 100 pixels per unit with orthographicSize 2
 
-std::shared_ptr<Sprite> Solid(uint8_t r, uint8_t g, uint8_t b, int size = 100) {
-  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4);
+std::vector<uint8_t> SolidPixels(uint8_t r, uint8_t g, uint8_t b, int width, int height) {
+  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
   for (size_t i = 0; i < px.size(); i += 4) {
     px[i] = r;
     px[i + 1] = g;
     px[i + 2] = b;
     px[i + 3] = 255;
   }
-  auto texture = std::make_shared<Texture>("solid", size, size, std::move(px));
+  return px;
+}
+
+std::shared_ptr<Sprite> Solid(uint8_t r, uint8_t g, uint8_t b, int size = 100) {
+  auto texture = std::make_shared<Texture>("solid", size, size, SolidPixels(r, g, b, size, size));
   return std::make_shared<Sprite>("solid", texture, Rect{0, 0, static_cast<float>(size), static_cast<float>(size)});
 }
 
@@ -386,6 +390,38 @@ TEST_F(SceneRendererTest, LabelsWhoseGlyphsJoinThePageLaterInTheFrameAllShow) {
     }
     EXPECT_GT(inked, 100) << texts[i];
   }
+}
+
+TEST_F(SceneRendererTest, PicturesTakeTheirPagePlaceWhenFirstDrawnThoughThePageGrowsTwiceInTheFrame) {
+  // Bands wider than half a page stack down it: each one placed grows it.
+  camera->clearColor = Color(0, 0, 0);
+  const auto band = [](uint8_t r, uint8_t g, uint8_t b) {
+    return Resources::AddToSpritePage(3000, 300, SolidPixels(r, g, b, 3000, 300), "Band");
+  };
+  const auto placeBand = [&](const char* name, std::shared_ptr<Sprite> sprite, float y) {
+    SpriteRenderer* r = Place(name, std::move(sprite), {0, y, 0}, 0);
+    r->GetTransform()->SetLocalScale({0.05f, 0.05f, 1});  // 150 x 15 pixels on screen
+    return r;
+  };
+  const auto unseen = band(255, 255, 255);
+  const SpriteRenderer* first = placeBand("First", band(255, 0, 0), 1);
+  Frame();
+  const auto page = first->sprite->GetTexture();
+  const int height = page->Height();
+  EXPECT_FALSE(unseen->Placed()) << "asked for, never drawn: no place on the page";
+  const SpriteRenderer* second = placeBand("Second", band(0, 255, 0), 0);
+  const SpriteRenderer* third = placeBand("Third", band(0, 0, 255), -1);
+  renderer.Batch().ResetCounters();
+  const PixelBuffer px = Frame();
+  EXPECT_EQ(second->sprite->GetTexture(), page);
+  EXPECT_EQ(third->sprite->GetTexture(), page);
+  EXPECT_GE(page->Height(), height + 2 * 300);
+  EXPECT_EQ(ColourAt(px, 100, 100), "255,0,0");
+  EXPECT_EQ(ColourAt(px, 100, 200), "0,255,0");
+  EXPECT_EQ(ColourAt(px, 100, 300), "0,0,255");
+  EXPECT_EQ(ColourAt(px, 100, 150), "0,0,0");
+  EXPECT_EQ(renderer.Batch().DrawCalls(), 1);
+  EXPECT_FALSE(unseen->Placed());
 }
 
 TEST_F(SceneRendererTest, LabelsOverPicturesOfTheSharedPagesDrawInOneCall) {

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kPad = RuntimePages::kPad;
 
+// The height of a page whose lowest picture ends `rows` down.
+int PageRows(int rows) { return (rows + RuntimePages::kGrowth - 1) / RuntimePages::kGrowth * RuntimePages::kGrowth; }
+
 // A picture whose every pixel differs, so a shifted or bled copy shows.
 PixelBuffer Picture(int w, int h, uint8_t seed) {
   PixelBuffer image(w, h, 4);
@@ -166,7 +169,7 @@ TEST_F(SpritePagesTest, APageGrowsForAPictureBelowItsEndAndKeepsWhatWasOnIt) {
   ASSERT_TRUE(before);
   auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
   ASSERT_EQ(tallSprite->GetTexture(), page);
-  EXPECT_EQ(page->Height(), 2 * RuntimePages::kGrowth);
+  EXPECT_EQ(page->Height(), PageRows(300 + 2 * kPad));
   SDL_Texture* gpu = cache.Get(page);
   ASSERT_TRUE(gpu);
   // Quads recorded before the page grew still name the old copy until the frame is drawn.
@@ -175,6 +178,31 @@ TEST_F(SpritePagesTest, APageGrowsForAPictureBelowItsEndAndKeepsWhatWasOnIt) {
   int h = 0;
   SDL_QueryTexture(gpu, nullptr, nullptr, nullptr, &h);
   EXPECT_EQ(h, page->Height());
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *tallSprite, tall), 0);
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
+}
+
+// A picture asked for takes its place on the page only when it is first
+// drawn: until then the page holds nothing of it, however large; drawn after
+// others were uploaded, it grows the page and draws its own pixels.
+TEST_F(SpritePagesTest, APictureAskedForTakesItsPlaceWhenFirstDrawn) {
+  HeadlessSurface surface(32, 400);
+  TextureCache cache(surface.Renderer());
+  auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  ASSERT_TRUE(tallSprite);
+  EXPECT_EQ(tallSprite->PixelSize(), Vec2(10, 300)) << "its size is known before it is placed";
+  EXPECT_FALSE(tallSprite->Placed());
+  const auto page = headSprite->GetTexture();
+  ASSERT_TRUE(cache.Get(page));
+  EXPECT_EQ(page->Height(), RuntimePages::kGrowth) << "the tall picture, never drawn, takes no rows";
+  EXPECT_FALSE(tallSprite->Placed());
+  EXPECT_EQ(Resources::LoadSprite("Sprites/Object1/Tall"), tallSprite) << "the same sprite, still waiting";
+  ASSERT_EQ(tallSprite->GetTexture(), page);
+  EXPECT_TRUE(tallSprite->Placed());
+  EXPECT_EQ(page->Height(), PageRows(300 + 2 * kPad));
+  SDL_Texture* gpu = cache.Get(page);
+  ASSERT_TRUE(gpu);
   EXPECT_EQ(WrongOnGpu(surface, gpu, *tallSprite, tall), 0);
   EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
 }

@@ -108,5 +108,32 @@ TEST(TextureCacheTest, AResizedTextureOfPiecesIsMadeAgainAtItsNewSizeOnlyWhenAsk
   EXPECT_EQ(OnGpu(surface, gpu), pieces.Expected(2 * kH));
 }
 
+// While outgrown textures are held, one that outgrew its copy is not made
+// again however often it grows and is asked for; once let go, it is made
+// once, at its last size.
+TEST(TextureCacheTest, AHeldOutgrownTextureIsMadeAgainOnceWhenLetGo) {
+  HeadlessSurface surface(kW, 3 * kH);
+  TextureCache cache(surface.Renderer());
+  PiecesTexture pieces, steady;
+  ASSERT_TRUE(cache.Get(pieces.texture));
+  SDL_Texture* steadyGpu = cache.Get(steady.texture);
+  cache.HoldOutgrown(true);
+  EXPECT_EQ(cache.Get(steady.texture), steadyGpu) << "a texture of its copy's size is served";
+  EXPECT_FALSE(cache.Outgrown());
+  for (const int rows : {2 * kH, 3 * kH}) {
+    pieces.texture->Resize(kW, rows);
+    EXPECT_EQ(cache.Get(pieces.texture), nullptr);
+  }
+  EXPECT_TRUE(cache.Outgrown());
+  EXPECT_EQ(pieces.composed, 1);
+  cache.HoldOutgrown(false);
+  EXPECT_FALSE(cache.Outgrown());
+  SDL_Texture* gpu = cache.Get(pieces.texture);
+  ASSERT_TRUE(gpu);
+  EXPECT_EQ(pieces.composed, 2);
+  cache.Collect();
+  EXPECT_EQ(OnGpu(surface, gpu), pieces.Expected(3 * kH));
+}
+
 }  // namespace
 }  // namespace meow
