@@ -110,6 +110,7 @@ Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared
                                   int width, int height, std::weak_ptr<Sprite> sprite) {
   const int w = width + 2 * kPad, h = height + 2 * kPad;
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+  if (auto again = PlaceAgain(file, pixels, w, h, sprite)) return *again;
   std::shared_ptr<Page> page;
   std::shared_ptr<Texture> texture;
   std::optional<SkylinePacker::Spot> spot;
@@ -140,11 +141,44 @@ Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared
                         static_cast<float>(width), static_cast<float>(height)}};
 }
 
+// A picture of a file whose sprites all went keeps its place while the page
+// lives (the space is never given to another picture): a screen shown again
+// finds its pictures there instead of growing the page.
+std::optional<Sprite::Place> RuntimePages::PlaceAgain(const std::filesystem::path& file,
+                                                      const std::shared_ptr<const std::vector<uint8_t>>& pixels,
+                                                      int paddedWidth, int paddedHeight,
+                                                      const std::weak_ptr<Sprite>& sprite) {
+  if (file.empty() || pixels) return std::nullopt;
+  for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
+    const std::shared_ptr<Page> page = it->lock();
+    const std::shared_ptr<Texture> texture = page ? page->texture.lock() : nullptr;
+    if (!texture) continue;
+    for (Page::Placed& placed : page->placed) {
+      if (!placed.sprite.expired() || placed.pixels || placed.file != file || placed.width != paddedWidth ||
+          placed.height != paddedHeight) {
+        continue;
+      }
+      placed.sprite = sprite;
+      // Copies made since it went left its place cleared.
+      if (texture->TakesRegions()) {
+        if (auto padded = PixelsOf(placed); !padded.empty()) {
+          texture->WriteRegion({placed.x, placed.y, paddedWidth, paddedHeight, std::move(padded)});
+        }
+      }
+      return Sprite::Place{texture, Rect{static_cast<float>(placed.x + kPad), static_cast<float>(placed.y + kPad),
+                                         static_cast<float>(paddedWidth - 2 * kPad),
+                                         static_cast<float>(paddedHeight - 2 * kPad)}};
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
+// Places whose sprites went stay listed (PlaceAgain), and are left cleared.
 void Compose(RuntimePages::Page& page, const Texture::PieceSink& sink) {
-  std::erase_if(page.placed, [](const auto& placed) { return placed.sprite.expired(); });
   for (const auto& placed : page.placed) {
+    if (placed.sprite.expired()) continue;
     if (auto pixels = PixelsOf(placed); !pixels.empty()) {
       sink({placed.x, placed.y, placed.width, placed.height, std::move(pixels)});
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace meow {
 // pixels outward, so filtering never reads a neighbour. A page's pixels are
 // made from the pictures' own files when a renderer needs them and let go
 // once it holds its copy; a picture added later reaches that copy as its own
-// rectangle. A page lives as long as a sprite cut from it.
+// rectangle. A page lives as long as a sprite cut from it. A picture whose
+// sprites all went keeps its place, taken again when it is asked for anew.
 class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
  public:
   static constexpr int kPageWidth = 4096;
@@ -53,6 +55,10 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
   // `pixels`) on the newest page with room.
   Sprite::Place Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
                       int width, int height, std::weak_ptr<Sprite> sprite);
+
+  std::optional<Sprite::Place> PlaceAgain(const std::filesystem::path& file,
+                                          const std::shared_ptr<const std::vector<uint8_t>>& pixels, int paddedWidth,
+                                          int paddedHeight, const std::weak_ptr<Sprite>& sprite);
 
   std::vector<std::weak_ptr<Page>> pages_;
 };

@@ -207,6 +207,33 @@ TEST_F(SpritePagesTest, APictureAskedForTakesItsPlaceWhenFirstDrawn) {
   EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
 }
 
+// A screen shown again (its pictures let go, then asked for anew) finds its
+// pictures where they were: the page does not grow, and what is drawn there
+// is the picture, also after the page's copy was made again meanwhile.
+TEST_F(SpritePagesTest, APictureAskedForAgainTakesItsOldPlace) {
+  HeadlessSurface surface(32, 400);
+  TextureCache cache(surface.Renderer());
+  auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
+  auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
+  const auto page = headSprite->GetTexture();
+  ASSERT_EQ(tallSprite->GetTexture(), page);
+  const Rect place = tallSprite->TextureRect();
+  const int rows = page->Height();
+  ASSERT_TRUE(cache.Get(page));
+  tallSprite.reset();
+  cache.Clear();  // a copy made while the picture is gone leaves its place cleared
+  ASSERT_TRUE(cache.Get(page));
+
+  tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
+  ASSERT_EQ(tallSprite->GetTexture(), page);
+  EXPECT_EQ(tallSprite->TextureRect(), place);
+  EXPECT_EQ(page->Height(), rows) << "the page did not grow";
+  SDL_Texture* gpu = cache.Get(page);
+  ASSERT_TRUE(gpu);
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *tallSprite, tall), 0);
+  EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
+}
+
 // A picture made at run time (a glyph) joins the listed pictures' page, and
 // its pixels come back when the page is composed again after its upload.
 TEST_F(SpritePagesTest, APictureMadeAtRunTimeSharesThePageAndIsComposedAgain) {
