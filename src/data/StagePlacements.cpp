@@ -1,7 +1,6 @@
 // StageChanges::PlacementsBetween: a move, scale, flip or order change of one
 // placed object, found from the two snapshots' text.
 #include <algorithm>
-#include <cstring>
 
 #include "data/StageChanges.h"
 #include "data/XmlValue.h"

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>

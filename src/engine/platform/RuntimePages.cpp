@@ -110,7 +110,9 @@ Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared
                                   int width, int height, std::weak_ptr<Sprite> sprite) {
   const int w = width + 2 * kPad, h = height + 2 * kPad;
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-  if (auto again = PlaceAgain(file, pixels, w, h, sprite)) return *again;
+  if (!pixels) {
+    if (auto again = PlaceAgain(file, w, h, sprite)) return *again;
+  }
   std::shared_ptr<Page> page;
   std::shared_ptr<Texture> texture;
   std::optional<SkylinePacker::Spot> spot;
@@ -137,24 +139,21 @@ Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared
       texture->WriteRegion({spot->x, spot->y, w, h, std::move(padded)});
     }
   }
-  return {texture, Rect{static_cast<float>(spot->x + kPad), static_cast<float>(spot->y + kPad),
-                        static_cast<float>(width), static_cast<float>(height)}};
+  return PlaceOn(texture, spot->x, spot->y, w, h);
 }
 
 // A picture of a file whose sprites all went keeps its place while the page
 // lives (the space is never given to another picture): a screen shown again
 // finds its pictures there instead of growing the page.
-std::optional<Sprite::Place> RuntimePages::PlaceAgain(const std::filesystem::path& file,
-                                                      const std::shared_ptr<const std::vector<uint8_t>>& pixels,
-                                                      int paddedWidth, int paddedHeight,
-                                                      const std::weak_ptr<Sprite>& sprite) {
-  if (file.empty() || pixels) return std::nullopt;
+std::optional<Sprite::Place> RuntimePages::PlaceAgain(const std::filesystem::path& file, int paddedWidth,
+                                                      int paddedHeight, const std::weak_ptr<Sprite>& sprite) {
+  if (file.empty()) return std::nullopt;
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
     const std::shared_ptr<Page> page = it->lock();
     const std::shared_ptr<Texture> texture = page ? page->texture.lock() : nullptr;
     if (!texture) continue;
     for (Page::Placed& placed : page->placed) {
-      if (!placed.sprite.expired() || placed.pixels || placed.file != file || placed.width != paddedWidth ||
+      if (!placed.sprite.expired() || placed.file != file || placed.width != paddedWidth ||
           placed.height != paddedHeight) {
         continue;
       }
@@ -165,12 +164,17 @@ std::optional<Sprite::Place> RuntimePages::PlaceAgain(const std::filesystem::pat
           texture->WriteRegion({placed.x, placed.y, paddedWidth, paddedHeight, std::move(padded)});
         }
       }
-      return Sprite::Place{texture, Rect{static_cast<float>(placed.x + kPad), static_cast<float>(placed.y + kPad),
-                                         static_cast<float>(paddedWidth - 2 * kPad),
-                                         static_cast<float>(paddedHeight - 2 * kPad)}};
+      return PlaceOn(texture, placed.x, placed.y, paddedWidth, paddedHeight);
     }
   }
   return std::nullopt;
+}
+
+// The picture inside the padded rectangle at (x, y) of `texture`.
+Sprite::Place RuntimePages::PlaceOn(const std::shared_ptr<Texture>& texture, int x, int y, int paddedWidth,
+                                    int paddedHeight) {
+  return {texture, Rect{static_cast<float>(x + kPad), static_cast<float>(y + kPad),
+                        static_cast<float>(paddedWidth - 2 * kPad), static_cast<float>(paddedHeight - 2 * kPad)}};
 }
 
 namespace {

@@ -56,9 +56,11 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
   Sprite::Place Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
                       int width, int height, std::weak_ptr<Sprite> sprite);
 
-  std::optional<Sprite::Place> PlaceAgain(const std::filesystem::path& file,
-                                          const std::shared_ptr<const std::vector<uint8_t>>& pixels, int paddedWidth,
-                                          int paddedHeight, const std::weak_ptr<Sprite>& sprite);
+  // The place a picture of `file` had before its sprites all went, taken again.
+  std::optional<Sprite::Place> PlaceAgain(const std::filesystem::path& file, int paddedWidth, int paddedHeight,
+                                          const std::weak_ptr<Sprite>& sprite);
+  static Sprite::Place PlaceOn(const std::shared_ptr<Texture>& texture, int x, int y, int paddedWidth,
+                               int paddedHeight);
 
   std::vector<std::weak_ptr<Page>> pages_;
 };
