@@ -23,13 +23,16 @@ constexpr int kPad = RuntimePages::kPad;
 struct Listed {
   std::string path;
   int w, h;
+  int x, y, dw, dh;  // the part that holds pixels
 };
 
 std::vector<Listed> Index() {
   std::vector<Listed> out;
   pugi::xml_document doc = ContentAssets::Xml("Resources/SpritePages/SpritePages.xml");
   for (pugi::xml_node s : doc.child("SpritePages").children("Sprite")) {
-    out.push_back({s.attribute("path").as_string(), s.attribute("w").as_int(), s.attribute("h").as_int()});
+    out.push_back({s.attribute("path").as_string(), s.attribute("w").as_int(), s.attribute("h").as_int(),
+                   s.attribute("x").as_int(), s.attribute("y").as_int(), s.attribute("dw").as_int(),
+                   s.attribute("dh").as_int()});
   }
   return out;
 }
@@ -54,8 +57,37 @@ TEST(SpritePages, EveryStagePictureButTheBackgroundsIsListedAtItsSize) {
   }
 }
 
-// The whole stage content put on run-time pages at once: each picture is cut
-// exactly, its page holds its pixels and its edges repeated into the padding,
+const uint8_t* PixelAt(const ContentAssets::Image& im, int x, int y) {
+  return &im.rgba[(static_cast<size_t>(y) * static_cast<size_t>(im.width) + static_cast<size_t>(x)) * 4];
+}
+
+// What a listed picture leaves out is fully transparent, and so is the ring
+// just inside its part wherever the part stops short of the picture's edge,
+// so a filtered copy of the part draws what the whole picture draws.
+TEST(SpritePages, WhatAPictureLeavesOutIsTransparent) {
+  int cut = 0;
+  for (const Listed& l : Index()) {
+    SCOPED_TRACE(l.path);
+    ASSERT_TRUE(l.x >= 0 && l.y >= 0 && l.dw > 0 && l.dh > 0 && l.x + l.dw <= l.w && l.y + l.dh <= l.h);
+    cut += l.dw < l.w || l.dh < l.h ? 1 : 0;
+    const auto own = ContentAssets::ReadPng(ContentAssets::Resources() / (l.path + ".png"));
+    ASSERT_TRUE(own);
+    int shown = 0;
+    for (int y = 0; y < l.h; ++y) {
+      for (int x = 0; x < l.w; ++x) {
+        const bool inside = x > l.x && y > l.y && x < l.x + l.dw - 1 && y < l.y + l.dh - 1;
+        const bool pictureEdge = x == 0 || y == 0 || x == l.w - 1 || y == l.h - 1;
+        const bool inPart = x >= l.x && y >= l.y && x < l.x + l.dw && y < l.y + l.dh;
+        if (!inside && !(inPart && pictureEdge)) shown += PixelAt(*own, x, y)[3] != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(shown, 0) << "pixels shown outside the part or on its margin";
+  }
+  EXPECT_GT(cut, 0) << "no picture had transparent edges to leave out";
+}
+
+// The whole stage content put on run-time pages at once: each picture's part
+// is cut exactly, its page holds its pixels and its edges repeated into the padding,
 // and no other sprite comes within reach.
 TEST(SpritePages, AllStagePicturesOnPagesKeepTheirPixelsAndPaddedEdges) {
   const fs::path previous = Paths::AssetsPath();
@@ -76,30 +108,29 @@ TEST(SpritePages, AllStagePicturesOnPagesKeepTheirPixelsAndPaddedEdges) {
     pages[texture.get()] = {texture->Width(), texture->Height(), texture->Pixels()};
   }
   EXPECT_LE(pages.size(), 4u) << "the whole stage content on a few pages";
-  const auto pixel = [](const ContentAssets::Image& im, int x, int y) {
-    return &im.rgba[(static_cast<size_t>(y) * static_cast<size_t>(im.width) + static_cast<size_t>(x)) * 4];
-  };
   for (const auto& [listed, sprite] : held) {
     SCOPED_TRACE(listed.path);
     const auto& page = pages.at(sprite->GetTexture().get());
     const Rect r = sprite->TextureRect();
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
-    ASSERT_EQ(static_cast<int>(r.width), listed.w);
-    ASSERT_EQ(static_cast<int>(r.height), listed.h);
+    ASSERT_EQ(static_cast<int>(r.width), listed.dw);
+    ASSERT_EQ(static_cast<int>(r.height), listed.dh);
+    EXPECT_EQ(sprite->PixelSize(), Vec2(static_cast<float>(listed.w), static_cast<float>(listed.h)));
     ASSERT_GE(x0 - kPad, 0);
     ASSERT_GE(y0 - kPad, 0);
-    ASSERT_LE(x0 + listed.w + kPad, page.width);
-    ASSERT_LE(y0 + listed.h + kPad, page.height);
+    ASSERT_LE(x0 + listed.dw + kPad, page.width);
+    ASSERT_LE(y0 + listed.dh + kPad, page.height);
     auto own = ContentAssets::ReadPng(ContentAssets::Resources() / (listed.path + ".png"));
     ASSERT_TRUE(own);
     int wrong = 0;
-    for (int y = -kPad; y < listed.h + kPad; ++y) {
-      for (int x = -kPad; x < listed.w + kPad; ++x) {
-        const int sx = std::clamp(x, 0, listed.w - 1), sy = std::clamp(y, 0, listed.h - 1);
-        wrong += std::equal(pixel(page, x0 + x, y0 + y), pixel(page, x0 + x, y0 + y) + 4, pixel(*own, sx, sy)) ? 0 : 1;
+    for (int y = -kPad; y < listed.dh + kPad; ++y) {
+      for (int x = -kPad; x < listed.dw + kPad; ++x) {
+        const int sx = listed.x + std::clamp(x, 0, listed.dw - 1), sy = listed.y + std::clamp(y, 0, listed.dh - 1);
+        const uint8_t* at = PixelAt(page, x0 + x, y0 + y);
+        wrong += std::equal(at, at + 4, PixelAt(*own, sx, sy)) ? 0 : 1;
       }
     }
-    EXPECT_EQ(wrong, 0) << "pixels that differ from the picture or its repeated edge";
+    EXPECT_EQ(wrong, 0) << "pixels that differ from the picture's part or its repeated edge";
   }
   for (size_t i = 0; i < held.size(); ++i) {
     for (size_t j = i + 1; j < held.size(); ++j) {

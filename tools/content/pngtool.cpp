@@ -53,19 +53,45 @@ bool WritePng(const std::string& path, const Image& in) {
   return true;
 }
 
+// The first and last columns and rows holding a pixel that is not fully
+// transparent (x1 < 0 when there is none).
+struct Bounds {
+  int x0, y0, x1, y1;
+};
+Bounds OpaqueBounds(const Image& img) {
+  Bounds b{img.width, img.height, -1, -1};
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.At(x, y)[3] > 0) {
+        b.x0 = std::min(b.x0, x); b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x); b.y1 = std::max(b.y1, y);
+      }
+  return b;
+}
+
+// bounds MARGIN IN...: prints "x y w h" for each IN, the opaque bounds grown
+// by MARGIN transparent pixels (inside the picture); the whole picture when
+// nothing in it is opaque.
+int PrintBounds(int margin, const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    Image img;
+    if (!ReadPng(file, img)) return 1;
+    Bounds b = OpaqueBounds(img);
+    if (b.x1 < 0) b = {0, 0, img.width - 1, img.height - 1};
+    const int x0 = std::max(0, b.x0 - margin), y0 = std::max(0, b.y0 - margin);
+    const int x1 = std::min(img.width - 1, b.x1 + margin), y1 = std::min(img.height - 1, b.y1 + margin);
+    std::cout << x0 << " " << y0 << " " << x1 - x0 + 1 << " " << y1 - y0 + 1 << "\n";
+  }
+  return 0;
+}
+
 // crop IN OUT OFFX OFFY: writes the opaque bounds of IN and prints "x y w h"
 // in the coordinates of the frame IN was rendered from (offset added).
 // Exit code 3 when the art touches the edge of the rendered window.
 int Crop(const std::string& in, const std::string& out, int offX, int offY) {
   Image img;
   if (!ReadPng(in, img)) return 1;
-  int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      if (img.At(x, y)[3] > 0) {
-        x0 = std::min(x0, x); y0 = std::min(y0, y);
-        x1 = std::max(x1, x); y1 = std::max(y1, y);
-      }
+  const auto [x0, y0, x1, y1] = OpaqueBounds(img);
   if (x1 < 0) {
     std::cerr << "pngtool: " << in << " is empty\n";
     return 2;
@@ -141,7 +167,7 @@ int Fit(const std::string& in, const std::string& out, int w, int h) {
 }
 
 int Usage() {
-  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | blank OUT W H\n";
+  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | blank OUT W H | bounds MARGIN IN...\n";
   return 64;
 }
 
@@ -153,6 +179,7 @@ int main(int argc, char** argv) {
   if (a.empty()) return meow::Usage();
   try {
     if (a[0] == "crop" && a.size() == 5) return meow::Crop(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
+    if (a[0] == "bounds" && a.size() >= 2) return meow::PrintBounds(std::stoi(a[1]), {a.begin() + 2, a.end()});
     if (a[0] == "fit" && a.size() == 5) return meow::Fit(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
     if (a[0] == "blank" && a.size() == 4) {
       meow::Image img;

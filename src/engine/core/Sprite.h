@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,12 +19,25 @@ struct SpriteBorder {
   bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
 };
 
+// A window of a picture in fractions of its size, u from the left and v from
+// the bottom.
+struct PictureWindow {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// Where a window of a picture shows pixels: `area` (y up) and the texture
+// pixels drawn over it (origin top left).
+struct DrawnPiece {
+  Rect area;
+  Rect texture;
+};
+
 class Sprite {
  public:
   Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
          float pixelsPerUnit = 100, SpriteBorder border = {})
-      : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot),
-        pixelsPerUnit_(pixelsPerUnit), border_(border) {}
+      : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), size_{rect.width, rect.height},
+        drawn_{0, 0, rect.width, rect.height}, pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), border_(border) {}
 
   // Where a picture waiting for its place on a page ends up.
   struct Place {
@@ -34,6 +48,11 @@ class Sprite {
   // is first asked for (when it is first drawn); its size is known before.
   void PlaceWhenDrawn(std::function<Place()> place) { place_ = std::move(place); }
   bool Placed() const { return !place_; }
+  // Only `part` of the picture (its pixels from the top left) is kept in the
+  // texture: the rest is transparent. Set before the sprite is first drawn.
+  void KeepOnly(Rect part) { drawn_ = part; }
+  // The part of the picture kept in the texture (the whole by default).
+  const Rect& DrawnPart() const { return drawn_; }
 
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const {
@@ -47,8 +66,12 @@ class Sprite {
   Vec2 Pivot() const { return pivot_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   const SpriteBorder& Border() const { return border_; }
-  Vec2 PixelSize() const { return {rect_.width, rect_.height}; }
+  // The whole picture's size, whatever part of it the texture keeps.
+  Vec2 PixelSize() const { return size_; }
   Vec2 WorldSize() const { return PixelSize() / pixelsPerUnit_; }
+  // The `window` of the picture drawn over `area`, cut to the part the
+  // texture keeps; nothing when the window shows none of it.
+  std::optional<DrawnPiece> Piece(Rect area, PictureWindow window = {}) const;
 
  private:
   void TakePlace() const {
@@ -60,8 +83,10 @@ class Sprite {
 
   std::string name_;
   mutable std::shared_ptr<Texture> texture_;
-  mutable Rect rect_;
+  mutable Rect rect_;  // of the drawn part, in the texture
   mutable std::function<Place()> place_;
+  Vec2 size_;
+  Rect drawn_;
   Vec2 pivot_;
   float pixelsPerUnit_;
   SpriteBorder border_;

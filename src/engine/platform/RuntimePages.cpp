@@ -1,6 +1,7 @@
 #include "engine/platform/RuntimePages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -11,7 +12,7 @@ namespace meow {
 
 struct RuntimePages::Page {
   struct Placed {
-    std::filesystem::path file;
+    PictureFile file;  // without a path for a picture made at run time
     std::shared_ptr<const std::vector<uint8_t>> pixels;  // padded, for a picture without a file
     int x, y, width, height;  // the padded rectangle
     std::weak_ptr<Sprite> sprite;
@@ -29,37 +30,39 @@ int RoundUpToGrowth(int rows) {
                                                    RuntimePages::kGrowth);
 }
 
-// `rgba` (width x height) with its edges repeated kPad pixels outward.
-std::vector<uint8_t> Padded(const uint8_t* rgba, int width, int height) {
+// `rgba` (width x height, rows `stride` bytes apart) with its edges repeated
+// kPad pixels outward.
+std::vector<uint8_t> Padded(const uint8_t* rgba, int width, int height, size_t stride) {
   constexpr int pad = RuntimePages::kPad;
   const int paddedWidth = width + 2 * pad, paddedHeight = height + 2 * pad;
-  const size_t stride = static_cast<size_t>(width) * 4;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> out(static_cast<size_t>(paddedWidth) * paddedHeight * 4);
   for (int y = 0; y < paddedHeight; ++y) {
     const uint8_t* source = rgba + static_cast<size_t>(std::clamp(y - pad, 0, height - 1)) * stride;
     uint8_t* row = out.data() + static_cast<size_t>(y) * paddedWidth * 4;
     for (int x = 0; x < pad; ++x) std::memcpy(row + x * 4, source, 4);
-    std::memcpy(row + pad * 4, source, stride);
-    for (int x = paddedWidth - pad; x < paddedWidth; ++x) std::memcpy(row + x * 4, source + stride - 4, 4);
+    std::memcpy(row + pad * 4, source, rowBytes);
+    for (int x = paddedWidth - pad; x < paddedWidth; ++x) std::memcpy(row + x * 4, source + rowBytes - 4, 4);
   }
   return out;
 }
 
-// The picture of `file` with its edges repeated kPad pixels outward, or empty
-// (with a logged reason) when it cannot be read at the listed size.
-std::vector<uint8_t> PaddedPicture(const std::filesystem::path& file, int paddedWidth, int paddedHeight) {
-  const auto picture = PngCodec::ReadPackagedFile(file);
-  constexpr int pad = RuntimePages::kPad;
-  if (!picture || picture->width != paddedWidth - 2 * pad || picture->height != paddedHeight - 2 * pad) {
-    Log::Error("Sprite page picture " + file.string() + " cannot be read at its listed size");
+// The part of `file` with its edges repeated kPad pixels outward, or empty
+// (with a logged reason) when the file cannot be read at its listed size.
+std::vector<uint8_t> PaddedPicture(const RuntimePages::PictureFile& file) {
+  const auto picture = PngCodec::ReadPackagedFile(file.path);
+  if (!picture || picture->channels != 4 || picture->width != file.width || picture->height != file.height) {
+    Log::Error("Sprite page picture " + file.path.string() + " cannot be read at its listed size");
     return {};
   }
-  return Padded(picture->Row(0), picture->width, picture->height);
+  const Rect& part = file.part;
+  return Padded(picture->At(static_cast<int>(part.x), static_cast<int>(part.y)), static_cast<int>(part.width),
+                static_cast<int>(part.height), picture->Stride());
 }
 
 // The padded pixels of a placed picture.
 std::vector<uint8_t> PixelsOf(const RuntimePages::Page::Placed& placed) {
-  return placed.pixels ? *placed.pixels : PaddedPicture(placed.file, placed.width, placed.height);
+  return placed.pixels ? *placed.pixels : PaddedPicture(placed.file);
 }
 
 // Every picture still in use, each handed to `sink` at its place on the page.
@@ -80,38 +83,44 @@ bool RuntimePages::Holds(const Texture& texture) const {
 
 std::shared_ptr<Sprite> RuntimePages::Add(int width, int height, std::vector<uint8_t> rgba, std::string name) {
   if (!Fits(width, height) || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
-  auto pixels = std::make_shared<const std::vector<uint8_t>>(Padded(rgba.data(), width, height));
-  return PlacedWhenDrawn({}, std::move(pixels), width, height, std::move(name), {0.5f, 0.5f}, {});
+  auto pixels = std::make_shared<const std::vector<uint8_t>>(Padded(rgba.data(), width, height, width * size_t{4}));
+  const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return PlacedWhenDrawn({{}, width, height, whole}, std::move(pixels), std::move(name), {0.5f, 0.5f}, {});
 }
 
 bool RuntimePages::Fits(int width, int height) {
   return width > 0 && height > 0 && width + 2 * kPad <= kPageWidth && height + 2 * kPad <= kMaxPageHeight;
 }
 
-std::shared_ptr<Sprite> RuntimePages::Add(const std::filesystem::path& file, int width, int height, std::string name,
-                                          Vec2 pivot, SpriteBorder border) {
-  if (!Fits(width, height)) return nullptr;
-  return PlacedWhenDrawn(file, nullptr, width, height, std::move(name), pivot, border);
+std::shared_ptr<Sprite> RuntimePages::Add(PictureFile file, std::string name, Vec2 pivot, SpriteBorder border) {
+  const Rect whole{0, 0, static_cast<float>(file.width), static_cast<float>(file.height)};
+  Rect& part = file.part;
+  if (part.width <= 0 || part.height <= 0) part = whole;
+  const bool inside = part.x >= 0 && part.y >= 0 && part.x + part.width <= whole.width &&
+                      part.y + part.height <= whole.height && part.x == std::floor(part.x) &&
+                      part.y == std::floor(part.y) && part.width == std::floor(part.width) &&
+                      part.height == std::floor(part.height);
+  if (!inside || !Fits(static_cast<int>(part.width), static_cast<int>(part.height))) return nullptr;
+  return PlacedWhenDrawn(std::move(file), nullptr, std::move(name), pivot, border);
 }
 
-std::shared_ptr<Sprite> RuntimePages::PlacedWhenDrawn(const std::filesystem::path& file,
-                                                      std::shared_ptr<const std::vector<uint8_t>> pixels, int width,
-                                                      int height, std::string name, Vec2 pivot, SpriteBorder border) {
-  const Rect size{0, 0, static_cast<float>(width), static_cast<float>(height)};
+std::shared_ptr<Sprite> RuntimePages::PlacedWhenDrawn(PictureFile file,
+                                                      std::shared_ptr<const std::vector<uint8_t>> pixels,
+                                                      std::string name, Vec2 pivot, SpriteBorder border) {
+  const Rect size{0, 0, static_cast<float>(file.width), static_cast<float>(file.height)};
   auto sprite = std::make_shared<Sprite>(std::move(name), nullptr, size, pivot, 100.0f, border);
-  sprite->PlaceWhenDrawn([pages = shared_from_this(), file, pixels = std::move(pixels), width, height,
-                          placed = std::weak_ptr<Sprite>(sprite)] {
-    return pages->Place(file, pixels, width, height, placed);
-  });
+  sprite->KeepOnly(file.part);
+  sprite->PlaceWhenDrawn([pages = shared_from_this(), file = std::move(file), pixels = std::move(pixels),
+                          placed = std::weak_ptr<Sprite>(sprite)] { return pages->Place(file, pixels, placed); });
   return sprite;
 }
 
-Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
-                                  int width, int height, std::weak_ptr<Sprite> sprite) {
-  const int w = width + 2 * kPad, h = height + 2 * kPad;
+Sprite::Place RuntimePages::Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                                  std::weak_ptr<Sprite> sprite) {
+  const int w = static_cast<int>(file.part.width) + 2 * kPad, h = static_cast<int>(file.part.height) + 2 * kPad;
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
   if (!pixels) {
-    if (auto again = PlaceAgain(file, w, h, sprite)) return *again;
+    if (auto again = PlaceAgain(file, sprite)) return *again;
   }
   std::shared_ptr<Page> page;
   std::shared_ptr<Texture> texture;
@@ -145,26 +154,22 @@ Sprite::Place RuntimePages::Place(const std::filesystem::path& file, std::shared
 // A picture of a file whose sprites all went keeps its place while the page
 // lives (the space is never given to another picture): a screen shown again
 // finds its pictures there instead of growing the page.
-std::optional<Sprite::Place> RuntimePages::PlaceAgain(const std::filesystem::path& file, int paddedWidth,
-                                                      int paddedHeight, const std::weak_ptr<Sprite>& sprite) {
-  if (file.empty()) return std::nullopt;
+std::optional<Sprite::Place> RuntimePages::PlaceAgain(const PictureFile& file, const std::weak_ptr<Sprite>& sprite) {
+  if (file.path.empty()) return std::nullopt;
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
     const std::shared_ptr<Page> page = it->lock();
     const std::shared_ptr<Texture> texture = page ? page->texture.lock() : nullptr;
     if (!texture) continue;
     for (Page::Placed& placed : page->placed) {
-      if (!placed.sprite.expired() || placed.file != file || placed.width != paddedWidth ||
-          placed.height != paddedHeight) {
-        continue;
-      }
+      if (!placed.sprite.expired() || placed.file.path != file.path || placed.file.part != file.part) continue;
       placed.sprite = sprite;
       // Copies made since it went left its place cleared.
       if (texture->TakesRegions()) {
         if (auto padded = PixelsOf(placed); !padded.empty()) {
-          texture->WriteRegion({placed.x, placed.y, paddedWidth, paddedHeight, std::move(padded)});
+          texture->WriteRegion({placed.x, placed.y, placed.width, placed.height, std::move(padded)});
         }
       }
-      return PlaceOn(texture, placed.x, placed.y, paddedWidth, paddedHeight);
+      return PlaceOn(texture, placed.x, placed.y, placed.width, placed.height);
     }
   }
   return std::nullopt;

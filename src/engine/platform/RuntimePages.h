@@ -31,12 +31,19 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
 
   // Whether a `width` x `height` picture fits on a page with its padding.
   static bool Fits(int width, int height);
-  // The picture of `file`, listed as `width` x `height`, as a sprite that
-  // takes its place on a page when it is first drawn; nullptr when it cannot
-  // fit. A file that turns out unreadable or of another size leaves its
-  // rectangle empty (logged when its page is made).
-  std::shared_ptr<Sprite> Add(const std::filesystem::path& file, int width, int height, std::string name,
-                              Vec2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
+  // A picture file listed as `width` x `height`; only `part` of it (in its
+  // pixels from the top left, the whole when empty) holds pixels.
+  struct PictureFile {
+    std::filesystem::path path;
+    int width = 0, height = 0;
+    Rect part;
+  };
+  // The picture of `file` as a sprite that takes its place on a page when it
+  // is first drawn, only its part kept there; nullptr when it cannot fit or
+  // the part is not inside it. A file that turns out unreadable or of another
+  // size leaves its rectangle empty (logged when its page is made).
+  std::shared_ptr<Sprite> Add(PictureFile file, std::string name, Vec2 pivot = {0.5f, 0.5f},
+                              SpriteBorder border = {});
   // A picture made at run time (`width` x `height` RGBA pixels, such as a
   // glyph) placed like the others when drawn; nullptr when it can never fit
   // a page.
@@ -48,17 +55,15 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
 
  private:
   // A sprite of the picture that calls Place when it is first drawn.
-  std::shared_ptr<Sprite> PlacedWhenDrawn(const std::filesystem::path& file,
-                                          std::shared_ptr<const std::vector<uint8_t>> pixels, int width, int height,
+  std::shared_ptr<Sprite> PlacedWhenDrawn(PictureFile file, std::shared_ptr<const std::vector<uint8_t>> pixels,
                                           std::string name, Vec2 pivot, SpriteBorder border);
-  // Puts the picture of `sprite` (read from `file`, or given padded in
+  // Puts the picture of `sprite` (the part of `file`, or given padded in
   // `pixels`) on the newest page with room.
-  Sprite::Place Place(const std::filesystem::path& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
-                      int width, int height, std::weak_ptr<Sprite> sprite);
+  Sprite::Place Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                      std::weak_ptr<Sprite> sprite);
 
   // The place a picture of `file` had before its sprites all went, taken again.
-  std::optional<Sprite::Place> PlaceAgain(const std::filesystem::path& file, int paddedWidth, int paddedHeight,
-                                          const std::weak_ptr<Sprite>& sprite);
+  std::optional<Sprite::Place> PlaceAgain(const PictureFile& file, const std::weak_ptr<Sprite>& sprite);
   static Sprite::Place PlaceOn(const std::shared_ptr<Texture>& texture, int x, int y, int paddedWidth,
                                int paddedHeight);
 

@@ -153,10 +153,16 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& cam
   if (!renderer.sprite || !renderer.sprite->GetTexture()) return;
   const Sprite* sprite = &WorldPicture(renderer.sprite);
   const auto& texture = sprite->GetTexture();
+  const Rect local = renderer.LocalRect();
+  const std::optional<DrawnPiece> piece = sprite->Piece(local);
+  if (!piece) return;
+  Rect area = piece->area;  // a flipped picture is mirrored about its centre
+  if (renderer.flipX) area.x = 2 * local.x + local.width - area.x - area.width;
+  if (renderer.flipY) area.y = 2 * local.y + local.height - area.y - area.height;
   const Matrix m = renderer.GetTransform()->LocalToWorld();
   const auto toScreen = WorldToTarget(camera, height);
-  batch_.Add(textures_.Get(texture), Corners(renderer.LocalRect(), m, toScreen),
-             Uvs(sprite->TextureRect(), static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
+  batch_.Add(textures_.Get(texture), Corners(area, m, toScreen),
+             Uvs(piece->texture, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
                  renderer.flipX, renderer.flipY),
              renderer.color, ContentKey(*texture));
 }

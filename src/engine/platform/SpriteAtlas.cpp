@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) cons
     Log::Error("Atlas " + name_ + ": no picture " + file.string() + " for sprite '" + it->first + "'");
     return nullptr;
   }
-  auto sprite = pages_->Add(file, entry.width, entry.height, it->first, entry.pivot, entry.border);
+  auto sprite = pages_->Add({file, entry.width, entry.height, {}}, it->first, entry.pivot, entry.border);
   if (sprite) made_.emplace(it->first, sprite);
   return sprite;
 }

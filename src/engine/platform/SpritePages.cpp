@@ -21,13 +21,16 @@ SpritePages SpritePages::Load(const std::filesystem::path& resourcesRoot, std::s
   for (pugi::xml_node node : doc.child("SpritePages").children("Sprite")) {
     const std::string path = node.attribute("path").as_string();
     const int w = node.attribute("w").as_int(0), h = node.attribute("h").as_int(0);
+    const int x = node.attribute("x").as_int(0), y = node.attribute("y").as_int(0);
+    const int dw = node.attribute("dw").as_int(w), dh = node.attribute("dh").as_int(h);
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' || w <= 0 || h <= 0 ||
-        !RuntimePages::Fits(w, h)) {
+        !RuntimePages::Fits(w, h) || x < 0 || y < 0 || dw <= 0 || dh <= 0 || x + dw > w || y + dh > h) {
       Log::Error("Sprite pages " + index.string() + ": bad sprite entry '" + path + "'");
       pages.entries_.clear();
       return pages;
     }
-    pages.entries_[path] = Entry{w, h, {}};
+    const Rect part{static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw), static_cast<float>(dh)};
+    pages.entries_[path] = Entry{w, h, part, {}};
   }
   return pages;
 }
@@ -40,7 +43,7 @@ std::shared_ptr<Sprite> SpritePages::Find(std::string_view path, std::string nam
   file += ".png";
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-  auto sprite = pages_->Add(file, it->second.width, it->second.height, std::move(name));
+  auto sprite = pages_->Add({file, it->second.width, it->second.height, it->second.part}, std::move(name));
   it->second.sprite = sprite;
   return sprite;
 }

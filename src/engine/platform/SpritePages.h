@@ -14,8 +14,9 @@ namespace meow {
 // Pictures that go onto run-time pages of their own (RuntimePages), found by
 // the resource path of their own picture ("Sprites/Parts1920/Head/Head_1").
 // The content build lists them in SpritePages/SpritePages.xml below the
-// resources folder:
-//   <SpritePages><Sprite path="Sprites/..." w="8" h="8"/></SpritePages>
+// resources folder, each with the part of it that holds pixels (the rest is
+// transparent; a sprite without one keeps the whole picture):
+//   <SpritePages><Sprite path="Sprites/..." w="8" h="8" x="1" y="0" dw="6" dh="8"/></SpritePages>
 class SpritePages {
  public:
   // The index below `resourcesRoot`; empty (with a logged reason) when absent or bad.
@@ -30,6 +31,7 @@ class SpritePages {
  private:
   struct Entry {
     int width = 0, height = 0;
+    Rect part;
     std::weak_ptr<Sprite> sprite;
   };
 

@@ -6,12 +6,17 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/base/Paths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "TempPath.h"
 #include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/PngCodec.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextEngine.h"
 #include "engine/platform/Utf8.h"
@@ -192,6 +197,95 @@ TEST_F(SceneRendererTest, SlicedImageKeepsItsCornersUnscaled) {
   EXPECT_EQ(ColourAt(frame, 35, 200), "0,255,0");   // stretched centre starts right after
   EXPECT_EQ(ColourAt(frame, 165, 200), "0,255,0");
   EXPECT_EQ(ColourAt(frame, 175, 200), "255,0,0");
+}
+
+// A 40 x 30 picture, transparent but for a 16 x 12 block of distinct colours
+// at (13, 8), off centre so a mirrored or shifted copy shows.
+PixelBuffer FramedPicture() {
+  PixelBuffer picture(40, 30, 4);
+  for (int y = 8; y < 20; ++y) {
+    for (int x = 13; x < 29; ++x) {
+      uint8_t* p = picture.Row(y) + static_cast<size_t>(x) * 4;
+      p[0] = static_cast<uint8_t>(x * 9);
+      p[1] = static_cast<uint8_t>(y * 11);
+      p[2] = static_cast<uint8_t>(90 + x + y);
+      p[3] = static_cast<uint8_t>(x == 13 || y == 19 ? 128 : 255);
+    }
+  }
+  return picture;
+}
+
+int DifferentPixels(const PixelBuffer& a, const PixelBuffer& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size(); i += 3) n += std::equal(&a.pixels[i], &a.pixels[i] + 3, &b.pixels[i]) ? 0 : 1;
+  return n;
+}
+
+// A picture kept on its page only in part (its opaque block and a transparent
+// margin) draws exactly what the whole picture draws, in the world and as an
+// image, mirrored, stretched, cut by a fill and letter-boxed, and it keeps the
+// whole picture's size. (Where the part's edges fall between pixels the
+// software renderer, which snaps corners to pixels, may place it up to half a
+// pixel off the whole picture's place.)
+TEST_F(SceneRendererTest, APictureKeptInPartDrawsAsTheWholePicture) {
+  const std::filesystem::path root = test::TempPath("meow_framed_picture");
+  const std::filesystem::path previous = Paths::AssetsPath();
+  std::filesystem::create_directories(root / "Resources/Sprites");
+  std::filesystem::create_directories(root / "Resources/SpritePages");
+  ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/Sprites/Whole.png", FramedPicture()));
+  ASSERT_TRUE(PngCodec::WriteFile(root / "Resources/Sprites/Part.png", FramedPicture()));
+  std::ofstream(root / "Resources/SpritePages/SpritePages.xml")
+      << R"(<SpritePages><Sprite path="Sprites/Whole" w="40" h="30"/>)"
+      << R"(<Sprite path="Sprites/Part" w="40" h="30" x="12" y="7" dw="18" dh="14"/></SpritePages>)";
+  Paths::SetAssetsPath(root);
+  Resources::Clear();
+  const auto whole = Resources::LoadSprite("Sprites/Whole");
+  const auto part = Resources::LoadSprite("Sprites/Part");
+  ASSERT_TRUE(whole && part);
+  EXPECT_EQ(part->PixelSize(), whole->PixelSize());
+  EXPECT_EQ(part->TextureRect().width, 18);
+  camera->clearColor = Color::FromBytes(40, 60, 80);
+  GameObject* canvasObject = MakeCanvas();
+  GameObject* panel = GameObject::Create("Panel", canvasObject->GetTransform());
+  auto* rect = panel->AddComponent<RectTransform>();
+  rect->sizeDelta = {120, 60};  // whole pixels at the part's edges: the software renderer snaps corners
+  rect->SetAnchoredPosition({0, -120});
+  auto* image = panel->AddComponent<Image>();
+  SpriteRenderer* world = Place("World", nullptr, {0, 0.5f, 0}, 0);
+  struct Case {
+    const char* name;
+    bool flipX, flipY;
+    Vec3 scale;
+    Image::Type type;
+    float fill;
+    bool preserveAspect;
+  };
+  const Case cases[] = {
+      {"as it is", false, false, {1, 1, 1}, Image::Type::Simple, 1, false},
+      {"mirrored across", true, false, {1, 1, 1}, Image::Type::Simple, 1, true},
+      {"mirrored up", false, true, {2, 2, 1}, Image::Type::Filled, 0.5f, false},
+      {"both ways", true, true, {2, 2, 1}, Image::Type::Sliced, 1, false},
+      {"filled past the block", false, false, {1, 1, 1}, Image::Type::Filled, 0.25f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world->flipX = c.flipX;
+    world->flipY = c.flipY;
+    world->GetTransform()->SetLocalScale(c.scale);
+    image->type = c.type;
+    image->fillAmount = c.fill;
+    image->preserveAspect = c.preserveAspect;
+    world->sprite = image->sprite = whole;
+    const PixelBuffer expected = Frame();
+    world->sprite = image->sprite = part;
+    const PixelBuffer drawn = Frame();
+    EXPECT_EQ(DifferentPixels(drawn, expected), 0);
+    EXPECT_NE(ColourAt(expected, 100, 150), "40,60,80") << "the block is drawn";
+  }
+  world->sprite = image->sprite = nullptr;
+  Resources::Clear();
+  Paths::SetAssetsPath(previous);
+  std::filesystem::remove_all(root);
 }
 
 // Dark pixels (red below 80) in a band across the middle of the frame.

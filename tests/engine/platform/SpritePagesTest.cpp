@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -253,6 +254,37 @@ TEST_F(SpritePagesTest, APictureMadeAtRunTimeSharesThePageAndIsComposedAgain) {
   EXPECT_EQ(WrongPixels(composed.data(), page->Width(), headSprite->TextureRect(), head), 0);
   EXPECT_FALSE(Resources::AddToSpritePage(RuntimePages::kPageWidth, 1, std::vector<uint8_t>(RuntimePages::kPageWidth * 4), "Wide"));
   EXPECT_FALSE(Resources::AddToSpritePage(5, 4, std::vector<uint8_t>(8), "Short"));
+}
+
+// A listed part of a picture is all its page holds of it, with the part's
+// edges repeated; the sprite keeps the whole picture's size. A part that is
+// not inside its picture makes the listing unusable, as any bad entry does.
+TEST_F(SpritePagesTest, APageHoldsOnlyTheListedPartOfAPicture) {
+  const auto listing = root / "Resources/SpritePages/SpritePages.xml";
+  std::ofstream(listing) << R"(<SpritePages><Sprite path="Sprites/Object1/Tall" w="10" h="300" x="2" y="40" dw="7" dh="50"/></SpritePages>)";
+  Resources::Clear();
+  auto tallSprite = Resources::LoadSprite("Sprites/Object1/Tall");
+  ASSERT_TRUE(tallSprite);
+  EXPECT_EQ(tallSprite->PixelSize(), Vec2(10, 300));
+  EXPECT_EQ(tallSprite->DrawnPart(), (Rect{2, 40, 7, 50}));
+  const auto& page = tallSprite->GetTexture();
+  EXPECT_EQ(page->Height(), RuntimePages::kGrowth) << "50 rows, not 300";
+  PixelBuffer part(7, 50, 4);
+  for (int y = 0; y < 50; ++y) std::memcpy(part.Row(y), tall.At(2, 40 + y), 7 * 4);
+  const std::vector<uint8_t> pixels = page->Pixels();
+  EXPECT_EQ(WrongPixels(pixels.data(), page->Width(), tallSprite->TextureRect(), part), 0);
+
+  const char* const bad[] = {R"(x="4" y="0" dw="7" dh="50")", R"(x="-1" y="0" dw="7" dh="50")",
+                             R"(x="0" y="260" dw="7" dh="50")", R"(x="0" y="0" dw="0" dh="50")"};
+  for (const char* entry : bad) {
+    SCOPED_TRACE(entry);
+    std::ofstream(listing) << R"(<SpritePages><Sprite path="Sprites/Object1/Tall" w="10" h="300" )" << entry
+                           << "/></SpritePages>";
+    Resources::Clear();
+    auto refused = Resources::LoadSprite("Sprites/Object1/Tall");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->GetTexture()->Width(), 10) << "its own texture: the listing was not used";
+  }
 }
 
 // A page lives while a sprite cut from it is held; a picture loaded again
