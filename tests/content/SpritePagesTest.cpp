@@ -86,6 +86,42 @@ TEST(SpritePages, WhatAPictureLeavesOutIsTransparent) {
   EXPECT_GT(cut, 0) << "no picture had transparent edges to leave out";
 }
 
+// Every sprite picture (stage pictures and interface sprites) gives the fully
+// transparent pixels at its edges the colour of what they border: a picture
+// filtered on screen mixes its edge with them, and dark ones would draw a dark
+// fringe (a line where a cat's upper and lower body meet, when scaled).
+TEST(SpritePages, TransparentEdgesAreNoDarkerThanWhatTheyBorder) {
+  const auto luminance = [](const uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; };
+  int pictures = 0;
+  for (const char* folder : {"Sprites", "SpriteAtlas"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(ContentAssets::Resources() / folder)) {
+      if (entry.path().extension() != ".png") continue;
+      const auto image = ContentAssets::ReadPng(entry.path());
+      ASSERT_TRUE(image) << entry.path();
+      ++pictures;
+      int dark = 0;
+      for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+          const uint8_t* p = PixelAt(*image, x, y);
+          if (p[3] != 0) continue;
+          double darkest = 256;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int nx = x + dx, ny = y + dy;
+              if (nx < 0 || ny < 0 || nx >= image->width || ny >= image->height) continue;
+              const uint8_t* n = PixelAt(*image, nx, ny);
+              if (n[3] != 0) darkest = std::min(darkest, luminance(n));
+            }
+          }
+          dark += darkest < 256 && luminance(p) < darkest - 2 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(dark, 0) << entry.path() << ": transparent pixels darker than the visible ones beside them";
+    }
+  }
+  EXPECT_GT(pictures, 500);
+}
+
 // The whole stage content put on run-time pages at once: each picture's part
 // is cut exactly, its page holds its pixels and its edges repeated into the padding,
 // and no other sprite comes within reach.

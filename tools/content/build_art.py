@@ -27,6 +27,9 @@ import sprite_pages  # noqa: E402
 ICON = 128
 WINDOW = (180, 400, 720, 1000)  # part of the 1080 x 1920 frame where parts are drawn
 PAGE_W, PAGE_H = 4096, 2048
+# What a render goes through after rsvg-convert; part of each cached render's
+# key, so a change here renders everything again.
+RENDER_STEPS = "bleed-edges"
 
 
 class Builder:
@@ -52,7 +55,7 @@ class Builder:
 
     def render(self, svg, png, key_extra=""):
         """Rasterise SVG text to png unless the cached copy is current."""
-        digest = hashlib.sha1((svg + key_extra).encode()).hexdigest()
+        digest = hashlib.sha1((RENDER_STEPS + svg + key_extra).encode()).hexdigest()
         entry = self.cache.get(png)
         if entry and entry.get("svg") == digest and os.path.exists(png):
             self.new_cache[png] = entry
@@ -64,6 +67,9 @@ class Builder:
         code, _, err = self.run([self.args.rsvg, svg_path, "-o", png])
         if code != 0:
             raise RuntimeError(f"rsvg-convert failed for {png}: {err}")
+        code, _, err = self.run([self.args.pngtool, "bleed", png])
+        if code != 0:
+            raise RuntimeError(f"bleed failed for {png}: {err}")
         os.remove(svg_path)
         entry = {"svg": digest}
         self.new_cache[png] = entry

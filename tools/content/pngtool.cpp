@@ -1,5 +1,5 @@
 // Small PNG helper for the content build: crop to the opaque bounds, fit into a
-// box, write blank images.
+// box, write blank images, colour transparent edges, list opaque bounds.
 #include <png.h>
 
 #include <algorithm>
@@ -53,6 +53,42 @@ bool WritePng(const std::string& path, const Image& in) {
   return true;
 }
 
+// Gives each fully transparent pixel beside a visible one the colour of its
+// visible neighbours (weighted by their alpha). A picture filtered on screen
+// mixes its edge with those pixels: left black they darken every edge.
+void BleedEdges(Image& img) {
+  const Image source = img;
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if (source.At(x, y)[3] != 0) continue;
+      double sum[3] = {0, 0, 0}, weight = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+          const std::uint8_t* n = source.At(nx, ny);
+          for (int k = 0; k < 3; ++k) sum[k] += n[k] * static_cast<double>(n[3]);
+          weight += n[3];
+        }
+      }
+      if (weight <= 0) continue;
+      std::uint8_t* p = img.At(x, y);
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(std::clamp(sum[k] / weight + 0.5, 0.0, 255.0));
+    }
+  }
+}
+
+// bleed FILE...: BleedEdges on each file, in place.
+int Bleed(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    Image img;
+    if (!ReadPng(file, img)) return 1;
+    BleedEdges(img);
+    if (!WritePng(file, img)) return 1;
+  }
+  return 0;
+}
+
 // The first and last columns and rows holding a pixel that is not fully
 // transparent (x1 < 0 when there is none).
 struct Bounds {
@@ -103,6 +139,7 @@ int Crop(const std::string& in, const std::string& out, int offX, int offY) {
   c.rgba.resize(static_cast<std::size_t>(c.width) * c.height * 4);
   for (int y = 0; y < c.height; ++y)
     std::copy_n(img.At(x0, y0 + y), static_cast<std::size_t>(c.width) * 4, c.At(0, y));
+  BleedEdges(c);
   if (!WritePng(out, c)) return 1;
   std::cout << x0 + offX << " " << y0 + offY << " " << c.width << " " << c.height << "\n";
   if (touches) {
@@ -163,11 +200,12 @@ int Fit(const std::string& in, const std::string& out, int w, int h) {
   int ox = (w - rw) / 2, oy = (h - rh) / 2;
   for (int y = 0; y < rh; ++y)
     std::copy_n(scaled.At(0, y), static_cast<std::size_t>(rw) * 4, dst.At(ox, oy + y));
+  BleedEdges(dst);
   return WritePng(out, dst) ? 0 : 1;
 }
 
 int Usage() {
-  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | blank OUT W H | bounds MARGIN IN...\n";
+  std::cerr << "usage: pngtool crop IN OUT OFFX OFFY | fit IN OUT W H | blank OUT W H | bounds MARGIN IN... | bleed IN...\n";
   return 64;
 }
 
@@ -179,6 +217,7 @@ int main(int argc, char** argv) {
   if (a.empty()) return meow::Usage();
   try {
     if (a[0] == "crop" && a.size() == 5) return meow::Crop(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
+    if (a[0] == "bleed") return meow::Bleed({a.begin() + 1, a.end()});
     if (a[0] == "bounds" && a.size() >= 2) return meow::PrintBounds(std::stoi(a[1]), {a.begin() + 2, a.end()});
     if (a[0] == "fit" && a.size() == 5) return meow::Fit(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]));
     if (a[0] == "blank" && a.size() == 4) {
