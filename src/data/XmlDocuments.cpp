@@ -1,5 +1,6 @@
 #include "data/XmlDocuments.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -85,13 +86,16 @@ bool IsName(std::string_view text) {
 
 // Temporary files of writes that a crash interrupted (".<name>.xml.tmpXXXXXX").
 void RemoveStaleTemporaries(const fs::path& folder) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 1 && name.front() == '.' && name.find(".xml.tmp") != std::string::npos) {
-      fs::remove(entry.path(), error);
+  DIR* const listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() > 1 && name.front() == '.' && name.find(".xml.tmp") != std::string_view::npos) {
+      std::error_code error;
+      fs::remove(folder / name, error);
     }
   }
+  ::closedir(listing);
 }
 
 std::string LocalStamp() {
@@ -178,6 +182,10 @@ fs::path XmlDocuments::BackupFolder() {
 XmlDocuments::FileIdentity XmlDocuments::IdentityOf(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {};
+  return IdentityFrom(info);
+}
+
+XmlDocuments::FileIdentity XmlDocuments::IdentityFrom(const struct stat& info) {
   return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
           info.st_ctim.tv_nsec};
 }
@@ -194,7 +202,9 @@ void XmlDocuments::GetAllPath() {
 
 std::string XmlDocuments::GetPath(std::string_view fileName, bool isUserSaveFile) {
   const fs::path folder = DataFolder();
-  const std::string path = (folder / (std::string(fileName) + ".xml")).string();
+  const std::string path = folder.native() + '/' + std::string(fileName) + ".xml";
+  // A catalog that already holds the packaged bytes stays as it is: the same result without a write.
+  if (!isUserSaveFile && !File(fileName).userSave && KeepWhenSameAsPackaged(fileName, path)) return path;
   std::error_code error;
   if (!fs::exists(path, error)) {
     if (!fs::is_directory(folder, error)) {
@@ -203,18 +213,17 @@ std::string XmlDocuments::GetPath(std::string_view fileName, bool isUserSaveFile
     }
     CopyFile(fileName, path);
   } else if (!isUserSaveFile) {
-    // A catalog that already holds the packaged bytes stays as it is: the same result without a write.
-    if (File(fileName).userSave || !KeepWhenSameAsPackaged(fileName, path)) RemoveFile(fileName, path);
+    RemoveFile(fileName, path);
   }
   return path;
 }
 
 bool XmlDocuments::KeepWhenSameAsPackaged(std::string_view fileName, const std::string& path) {
   // Taken before the read: a change after it shows as another identity.
-  const FileIdentity identity = IdentityOf(path);
-  std::optional<std::string> working = AtomicFile::ReadAll(path);
+  struct stat before {};
+  std::optional<std::string> working = AtomicFile::ReadAll(path, before);
   if (!working || working != ReadPackaged(fileName)) return false;
-  checkedCatalogs[File(fileName).name] = {std::move(*working), identity};
+  checkedCatalogs[File(fileName).name] = {std::move(*working), IdentityFrom(before)};
   return true;
 }
 

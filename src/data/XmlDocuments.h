@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+struct stat;
+
 #include "data/DocumentText.h"
 #include "data/SeqKey.h"
 #include "engine/base/FileWriter.h"
@@ -172,6 +174,7 @@ class XmlDocuments {
     bool operator==(const FileIdentity&) const = default;
   };
   static FileIdentity IdentityOf(const std::string& path);
+  static FileIdentity IdentityFrom(const struct ::stat& info);
   struct FileInfo;
   // What a save file holds on disk and what its last good copy holds. Used
   // by the writer thread while it writes the file, by the main thread only
@@ -189,8 +192,8 @@ class XmlDocuments {
   static const std::vector<FileInfo>& Files();
   static const FileInfo& File(std::string_view name);
   std::optional<std::string> LoadablePackaged(std::string_view fileName);
-  // Keeps a catalog's working copy that holds exactly the packaged bytes;
-  // the bytes are kept for LoadXml while the file stays as it was.
+  // True when a catalog's working copy can be read and holds exactly the
+  // packaged bytes; the bytes are kept for LoadXml while the file stays as it was.
   bool KeepWhenSameAsPackaged(std::string_view fileName, const std::string& path);
   std::optional<std::string> ReadWorkingCopy(const FileInfo& file);
   bool LoadDocument(const FileInfo& file);

@@ -167,9 +167,13 @@ uint64_t AtomicFile::WriteCount(const std::string& path) {
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const fs::path& path) {
+  struct stat info {};
+  return ReadAll(path, info);
+}
+
+std::optional<std::string> AtomicFile::ReadAll(const fs::path& path, struct stat& info) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return std::nullopt;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct stat;
+
 namespace meow {
 
 // Whole-file writes that never leave a torn file: a temporary file in the same
@@ -25,6 +27,8 @@ class AtomicFile {
   // The folder must exist.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+  // The same, also giving the file's status as it was before the bytes were read.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& path, struct ::stat& before);
   // Puts the data of the file `from` in place at `to` without writing it
   // again: a second name (hard link) made beside `to` and renamed over it.
   // Later writes of `from` replace its name only, so `to` keeps this
