@@ -5,7 +5,7 @@
 
 namespace meow {
 
-FileWriter::FileWriter(Write write) : write_(std::move(write)), thread_([this] { Run(); }) {}
+FileWriter::FileWriter(Write write) : write_(std::move(write)) {}
 
 FileWriter::~FileWriter() {
   {
@@ -13,7 +13,7 @@ FileWriter::~FileWriter() {
     quitting_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 uint64_t FileWriter::Put(const std::string& key, std::string bytes) {
@@ -22,6 +22,7 @@ uint64_t FileWriter::Put(const std::string& key, std::string bytes) {
     std::lock_guard lock(mutex_);
     Lane& lane = lanes_[key];
     if (lane.stopped) return 0;
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     if (!lane.queued) ready_.push_back(key);
     lane.queued = std::move(bytes);
     lane.queuedTicket = ticket = nextTicket_++;

@@ -65,7 +65,7 @@ class FileWriter {
   std::deque<std::string> ready_;  // keys with queued bytes, oldest first
   uint64_t nextTicket_ = 1;
   bool quitting_ = false;
-  std::thread thread_;  // last: starts once everything above is set up
+  std::thread thread_;  // started by the first put, so a writer never used costs no thread
 };
 
 }  // namespace meow
