@@ -30,9 +30,12 @@ class RowReader {
   }
   std::optional<int> Int(const char* name) {
     const auto text = Text(name);
-    if (!text) return std::nullopt;
-    const auto value = XmlValue::ParseInt(*text);
-    if (!value) Fail(std::string("\"") + name + "\" = \"" + std::string(*text) + "\" is not an integer");
+    return text ? Number(name, *text) : std::nullopt;
+  }
+  // `text`, read as the attribute `name`, as an integer.
+  std::optional<int> Number(const char* name, std::string_view text) const {
+    const auto value = XmlValue::ParseInt(text);
+    if (!value) Fail(std::string("\"") + name + "\" = \"" + std::string(text) + "\" is not an integer");
     return value;
   }
   void Fail(const std::string& what) const {
@@ -84,7 +87,8 @@ bool CatalogIndexes::LoadAllPartItem() {
     const auto seq = reader.Text("item_seq");
     const auto spriteNum = seq ? reader.Int("sprite_num") : std::nullopt;
     const auto kind = spriteNum ? reader.Int("part_kind") : std::nullopt;
-    const auto order = kind ? reader.Int("part_order") : std::nullopt;
+    const auto orderText = kind ? reader.Text("part_order") : std::nullopt;
+    const auto order = orderText ? reader.Number("part_order", *orderText) : std::nullopt;
     if (!order) return false;
     const auto [entry, added] = allPartItemDic.try_emplace(
         std::string(*seq), std::string(*seq), *spriteNum, KindUtil::IntToEnum(*kind), OrderUtil::IntToEnum(*order));
@@ -93,7 +97,7 @@ bool CatalogIndexes::LoadAllPartItem() {
       return false;
     }
     // The part-order selection compares the text: only the plain decimal form of a value matches it.
-    if (std::string_view(row.name()) == "row" && IsPlainDecimal(*reader.Text("part_order"))) {
+    if (std::string_view(row.name()) == "row" && IsPlainDecimal(*orderText)) {
       partRowsByOrder[*order].push_back(&entry->second);
     }
   }
@@ -131,6 +135,7 @@ bool CatalogIndexes::LoadCharPartItemByPart_Order(OrderType partOrder) {
   FileOrderMap<CharPartPtr> parts;
   const auto rows = partRowsByOrder.find(v);
   if (rows != partRowsByOrder.end()) {
+    parts.Reserve(rows->second.size());
     int index = 0;
     for (const CharPartItem* item : rows->second) {
       CharPartPtr part = UsePart(*item);
@@ -158,6 +163,7 @@ bool CatalogIndexes::LoadAllObj() {
     const std::string file = key + " catalog";
     if (!HasRoot(catalog, file)) return false;
     FileOrderMap<ItemPart> items;
+    items.Reserve(ChildCount(catalog));
     int index = 0;
     for (pugi::xml_node row : catalog.children("row")) {
       RowReader reader(row, file, index++);

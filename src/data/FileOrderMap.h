@@ -20,6 +20,10 @@ class FileOrderMap {
     entries.emplace_back(key, std::move(value));
     return true;
   }
+  void Reserve(size_t count) {
+    entries.reserve(count);
+    index.reserve(count);
+  }
   const V* Find(int key) const {
     auto it = index.find(key);
     return it == index.end() ? nullptr : &entries[it->second].second;
