@@ -15,8 +15,7 @@ class FileOrderMap {
 
   // False when the key is already present (nothing changes).
   bool Add(int key, V value) {
-    if (index.count(key)) return false;
-    index.emplace(key, entries.size());
+    if (!index.try_emplace(key, entries.size()).second) return false;
     entries.emplace_back(key, std::move(value));
     return true;
   }
