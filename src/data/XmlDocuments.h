@@ -10,11 +10,11 @@
 
 #include <pugixml.hpp>
 
-struct stat;
-
 #include "data/DocumentText.h"
 #include "data/SeqKey.h"
 #include "engine/base/FileWriter.h"
+
+struct stat;
 
 namespace meow {
 
