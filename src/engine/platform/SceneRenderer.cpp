@@ -101,13 +101,14 @@ bool SceneRenderer::DrawFrameIfChanged(int width, int height) {
 void SceneRenderer::RecordFrame(int width, int height) {
   // Pictures drawn for the first time may grow their page more than once in
   // a frame: its copy is then made once, for the frame recorded again with
-  // every picture in place.
+  // every picture in place, after the copy it outgrew is gone.
   textures_.HoldOutgrown(true);
   RecordScene(width, height);
   const bool outgrown = textures_.Outgrown();
   textures_.HoldOutgrown(false);
   if (!outgrown) return;
   batch_.Discard();
+  textures_.DropOutgrown();
   RecordScene(width, height);
 }
 

@@ -83,6 +83,18 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   return entry.gpu;
 }
 
+void TextureCache::DropOutgrown() {
+  for (auto& [key, entry] : entries_) {
+    const std::shared_ptr<Texture> texture = entry.source.lock();
+    if (!entry.gpu || !texture) continue;
+    int width = 0, height = 0;
+    SDL_QueryTexture(entry.gpu, nullptr, nullptr, &width, &height);
+    if (width == texture->Width() && height == texture->Height()) continue;
+    SDL_DestroyTexture(entry.gpu);
+    entry.gpu = nullptr;
+  }
+}
+
 void TextureCache::Collect() {
   for (SDL_Texture* gpu : retired_) SDL_DestroyTexture(gpu);
   retired_.clear();

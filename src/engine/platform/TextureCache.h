@@ -28,6 +28,10 @@ class TextureCache {
     outgrown_ = false;
   }
   bool Outgrown() const { return outgrown_; }
+  // Destroys the copies of textures that outgrew them, for a frame recorded
+  // again (nothing recorded names them): their new copies are then made
+  // without the old ones beside them.
+  void DropOutgrown();
   void Collect();
   void Clear();
   size_t Size() const { return entries_.size(); }
