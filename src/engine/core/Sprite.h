@@ -45,8 +45,12 @@ class Sprite {
     Rect rect;
   };
   // The picture takes its place from `place` when its texture or rectangle
-  // is first asked for (when it is first drawn); its size is known before.
-  void PlaceWhenDrawn(std::function<Place()> place) { place_ = std::move(place); }
+  // is next asked for (when it is next drawn); its size is known before. A
+  // placed picture lets go of its place at once.
+  void PlaceWhenDrawn(std::function<Place()> place) {
+    place_ = std::move(place);
+    texture_ = nullptr;
+  }
   bool Placed() const { return !place_; }
   // Only `part` of the picture (its pixels from the top left) is kept in the
   // texture: the rest is transparent. Set before the sprite is first drawn.

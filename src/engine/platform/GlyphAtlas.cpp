@@ -82,6 +82,11 @@ GlyphImage GlyphAtlas::Rasterise(TTF_Font* font, char32_t codePoint) {
   return image;
 }
 
+void GlyphAtlas::LetGo() {
+  Reset();
+  solid_ = {};
+}
+
 void GlyphAtlas::Reset() {
   glyphs_.clear();
   ++generation_;

@@ -24,8 +24,9 @@ struct GlyphImage {
 
 // A piece of a glyph page placed in a label's rectangle: `local` in
 // rectangle units from its top-left corner (y down), `uv` in page pixels.
+// A label keeps its pieces without keeping their page.
 struct GlyphQuad {
-  std::shared_ptr<Texture> page;
+  std::weak_ptr<Texture> page;
   Rect local;
   Rect uv;
 };
@@ -47,6 +48,8 @@ class GlyphAtlas {
   // A page and a rectangle of opaque white on it.
   const GlyphImage& Solid();
   uint64_t Generation() const { return generation_; }
+  // Lets go of every glyph and of the white block; Generation() changes.
+  void LetGo();
 
  private:
   struct Key {

@@ -108,6 +108,8 @@ std::shared_ptr<Sprite> Resources::AddToSpritePage(int width, int height, std::v
 
 bool Resources::IsSpritePage(const Texture& texture) { return Cache().runtimePages->Holds(texture); }
 
+void Resources::PlacePicturesAfresh() { Cache().runtimePages->PlaceAfresh(); }
+
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   auto& cache = Cache().sprites;
   if (auto it = cache.find(path); it != cache.end()) return it->second;

@@ -37,6 +37,9 @@ class Resources {
   static std::shared_ptr<Sprite> AddToSpritePage(int width, int height, std::vector<uint8_t> rgba, std::string name);
   // True when `texture` is one of the shared sprite pages.
   static bool IsSpritePage(const Texture& texture);
+  // Every picture on the shared pages takes a new place when next drawn
+  // (RuntimePages::PlaceAfresh), for a scene just loaded.
+  static void PlacePicturesAfresh();
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);
   static std::shared_ptr<AtlasRequest> LoadAtlasAsync(std::string_view path);

@@ -110,9 +110,27 @@ std::shared_ptr<Sprite> RuntimePages::PlacedWhenDrawn(PictureFile file,
   const Rect size{0, 0, static_cast<float>(file.width), static_cast<float>(file.height)};
   auto sprite = std::make_shared<Sprite>(std::move(name), nullptr, size, pivot, 100.0f, border);
   sprite->KeepOnly(file.part);
+  PlaceWhenDrawn(sprite, std::move(file), std::move(pixels));
+  return sprite;
+}
+
+void RuntimePages::PlaceWhenDrawn(const std::shared_ptr<Sprite>& sprite, PictureFile file,
+                                  std::shared_ptr<const std::vector<uint8_t>> pixels) {
   sprite->PlaceWhenDrawn([pages = shared_from_this(), file = std::move(file), pixels = std::move(pixels),
                           placed = std::weak_ptr<Sprite>(sprite)] { return pages->Place(file, pixels, placed); });
-  return sprite;
+}
+
+void RuntimePages::PlaceAfresh() {
+  std::vector<std::shared_ptr<Page>> old;
+  for (const auto& page : pages_) {
+    if (auto held = page.lock()) old.push_back(std::move(held));
+  }
+  pages_.clear();
+  for (const auto& page : old) {
+    for (const Page::Placed& placed : page->placed) {
+      if (auto sprite = placed.sprite.lock()) PlaceWhenDrawn(sprite, placed.file, placed.pixels);
+    }
+  }
 }
 
 Sprite::Place RuntimePages::Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,

@@ -48,6 +48,10 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
   // glyph) placed like the others when drawn; nullptr when it can never fit
   // a page.
   std::shared_ptr<Sprite> Add(int width, int height, std::vector<uint8_t> rgba, std::string name);
+  // Every picture still held takes a new place when it is next drawn, on
+  // new pages: a page lets go of the rows of pictures no longer shown, and
+  // goes once nothing holds it.
+  void PlaceAfresh();
   // Pages with a sprite still held.
   size_t LivePages() const;
   // True when `texture` is one of the pages.
@@ -57,6 +61,9 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
   // A sprite of the picture that calls Place when it is first drawn.
   std::shared_ptr<Sprite> PlacedWhenDrawn(PictureFile file, std::shared_ptr<const std::vector<uint8_t>> pixels,
                                           std::string name, Vec2 pivot, SpriteBorder border);
+  // Makes `sprite` call Place when it is next drawn.
+  void PlaceWhenDrawn(const std::shared_ptr<Sprite>& sprite, PictureFile file,
+                      std::shared_ptr<const std::vector<uint8_t>> pixels);
   // Puts the picture of `sprite` (the part of `file`, or given padded in
   // `pixels`) on the newest page with room.
   Sprite::Place Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,

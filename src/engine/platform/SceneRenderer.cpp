@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextEngine.h"
@@ -75,10 +76,21 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 
 SceneRenderer::~SceneRenderer() {
   if (current == this) current = nullptr;
+  if (sceneListener_) SceneManager::SceneLoaded().RemoveListener(sceneListener_);
 }
 
 SceneRenderer* SceneRenderer::Current() { return current; }
-void SceneRenderer::MakeCurrent() { current = this; }
+
+void SceneRenderer::MakeCurrent() {
+  current = this;
+  // A new scene's pictures are placed afresh: the old scene's give back their rows.
+  if (!sceneListener_) {
+    sceneListener_ = SceneManager::SceneLoaded().AddListener([](const std::string&) {
+      TextEngine::Shared().Atlas().LetGo();
+      Resources::PlacePicturesAfresh();
+    });
+  }
+}
 
 void SceneRenderer::DrawFrame(int width, int height) {
   RecordFrame(width, height);
@@ -102,6 +114,7 @@ void SceneRenderer::RecordFrame(int width, int height) {
   // Pictures drawn for the first time may grow their page more than once in
   // a frame: its copy is then made once, for the frame recorded again with
   // every picture in place, after the copy it outgrew is gone.
+  textures_.Collect();  // copies of pages gone since the last frame go before new ones are made
   textures_.HoldOutgrown(true);
   RecordScene(width, height);
   const bool outgrown = textures_.Outgrown();
@@ -237,10 +250,11 @@ void SceneRenderer::DrawGlyphs(Text& text, const Matrix& m, float pixelsPerUnit,
   for (const GlyphQuad& glyph : text.Glyphs(pixelsPerUnit)) {
     const Rect local{rect.x + glyph.local.x, top - glyph.local.y - glyph.local.height, glyph.local.width,
                      glyph.local.height};
-    const Texture& page = *glyph.page;
-    batch_.Add(textures_.Get(glyph.page), Corners(local, m, toScreen),
-               Uvs(glyph.uv, static_cast<float>(page.Width()), static_cast<float>(page.Height())), color,
-               ContentKey(page));
+    const std::shared_ptr<Texture> page = glyph.page.lock();  // the label's pieces were just made
+    if (!page) continue;
+    batch_.Add(textures_.Get(page), Corners(local, m, toScreen),
+               Uvs(glyph.uv, static_cast<float>(page->Width()), static_cast<float>(page->Height())), color,
+               ContentKey(*page));
   }
 }
 

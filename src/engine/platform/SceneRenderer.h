@@ -98,6 +98,7 @@ class SceneRenderer {
   std::vector<Graphic*> graphics_;                 // of the canvas being drawn
   std::vector<std::array<Vec3, 4>> lineQuads_;  // of the line being drawn
   std::unordered_map<const Sprite*, PageCopy> pageCopies_;
+  int sceneListener_ = 0;  // of the current renderer
 };
 
 }  // namespace meow

@@ -26,10 +26,12 @@ std::vector<uint8_t> Raster(const TextStyle& style, char32_t c) {
   engine.Glyphs(layout, style, 1.0f, glyphs);
   std::vector<uint8_t> alpha;
   for (const GlyphQuad& g : glyphs) {
-    const auto& pixels = g.page->Pixels();
+    const auto page = g.page.lock();
+    if (!page) return {};
+    const auto& pixels = page->Pixels();
     for (int y = 0; y < static_cast<int>(g.uv.height); ++y) {
       for (int x = 0; x < static_cast<int>(g.uv.width); ++x) {
-        const size_t at = static_cast<size_t>((static_cast<int>(g.uv.y) + y) * g.page->Width() + static_cast<int>(g.uv.x) + x);
+        const size_t at = static_cast<size_t>((static_cast<int>(g.uv.y) + y) * page->Width() + static_cast<int>(g.uv.x) + x);
         alpha.push_back(pixels[at * 4 + 3]);
       }
     }

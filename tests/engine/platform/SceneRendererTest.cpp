@@ -18,6 +18,7 @@
 #include "engine/platform/HeadlessSurface.h"
 #include "engine/platform/PngCodec.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/RuntimePages.h"
 #include "engine/platform/TextEngine.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -516,6 +517,38 @@ TEST_F(SceneRendererTest, PicturesTakeTheirPagePlaceWhenFirstDrawnThoughThePageG
   EXPECT_EQ(ColourAt(px, 100, 150), "0,0,0");
   EXPECT_EQ(renderer.Batch().DrawCalls(), 1);
   EXPECT_FALSE(unseen->Placed());
+}
+
+// A scene loaded gives back the page rows of the pictures the old scene drew:
+// what the new scene draws is placed afresh on a page of its own size, a
+// picture held across the change draws its own pixels there, and one held
+// but not drawn takes no rows.
+TEST_F(SceneRendererTest, ASceneLoadedPlacesItsPicturesAfresh) {
+  renderer.MakeCurrent();
+  camera->clearColor = Color(0, 0, 0);
+  const auto band = Resources::AddToSpritePage(3000, 300, SolidPixels(255, 255, 255, 3000, 300), "Band");
+  const auto kept = Resources::AddToSpritePage(20, 20, SolidPixels(0, 0, 255, 20, 20), "Kept");
+  SpriteRenderer* wide = Place("Band", band, {0, 1, 0}, 0);
+  wide->GetTransform()->SetLocalScale({0.05f, 0.05f, 1});
+  Place("Kept", kept, {0, -1, 0}, 0);
+  Frame();
+  const std::weak_ptr<Texture> oldPage = kept->GetTexture();
+  ASSERT_GE(oldPage.lock()->Height(), 300);
+
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("Empty"));
+  GameObject* cam = GameObject::Create("Camera");
+  cam->GetTransform()->SetLocalPosition({0, 0, -10});
+  camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 2;
+  camera->clearColor = Color(0, 0, 0);
+  Place("Kept", kept, {0, 0, 0}, 0);
+  Place("New", Resources::AddToSpritePage(20, 20, SolidPixels(255, 0, 0, 20, 20), "New"), {0.5f, 0, 0}, 0);
+  const PixelBuffer px = Frame();
+  EXPECT_TRUE(oldPage.expired()) << "the old scene's page went";
+  EXPECT_EQ(kept->GetTexture()->Height(), RuntimePages::kGrowth) << "the band, held but not drawn, took no rows";
+  EXPECT_FALSE(band->Placed());
+  EXPECT_EQ(ColourAt(px, 100, 200), "0,0,255");
+  EXPECT_EQ(ColourAt(px, 150, 200), "255,0,0");
 }
 
 TEST_F(SceneRendererTest, LabelsOverPicturesOfTheSharedPagesDrawInOneCall) {

@@ -78,7 +78,7 @@ TEST_F(TextWidgetTest, GlyphsAreKeptUntilTheTextOrTheScaleChanges) {
   const auto same = [](const std::vector<GlyphQuad>& a, const std::vector<GlyphQuad>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-      if (a[i].page != b[i].page || !(a[i].uv == b[i].uv) || !(a[i].local == b[i].local)) return false;
+      if (a[i].page.lock() != b[i].page.lock() || !(a[i].uv == b[i].uv) || !(a[i].local == b[i].local)) return false;
     }
     return true;
   };
