@@ -1,5 +1,7 @@
 #include "engine/platform/WindowLoop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/Application.h"
@@ -46,6 +48,8 @@ void WindowLoop::WaitForNextFrame(uint64_t frameStart, bool still) {
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   const uint64_t budget = frequency / static_cast<uint64_t>(std::max(1, Application::targetFrameRate));
   stillFrames_ = still ? stillFrames_ + 1 : 0;
+  // Going to rest, the heap gives the system back what the busy frames freed.
+  if (stillFrames_ == kStillFramesBeforeResting + 1) malloc_trim(0);
   const uint64_t budgets = stillFrames_ > kStillFramesBeforeResting ? kRestingBudgets : 1;
   nextFrame_ = std::max(nextFrame_ + budget * budgets, frameStart);
   for (uint64_t now = SDL_GetPerformanceCounter(); now < nextFrame_; now = SDL_GetPerformanceCounter()) {

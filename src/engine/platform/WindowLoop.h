@@ -15,7 +15,8 @@ namespace meow {
 // lost its picture). Frames start at the target frame rate; between them the
 // loop sleeps, and on a still screen input wakes it early. A screen that
 // stayed still for half a second rests: it is looked at four times less
-// often until something is drawn again.
+// often until something is drawn again, and the heap's free memory goes back
+// to the system.
 class WindowLoop : public GameLoop {
  public:
   WindowLoop(Engine& engine, Window& window);
