@@ -87,6 +87,7 @@ class FullStage {
   }
   XMLManager& Store() { return *store_; }
   fs::path PomletData() const { return root_ / "XML/PomletData.xml"; }
+  const fs::path& DataFolder() const { return root_; }
   InMainManager& Manager() { return *InMainManager::Instance; }
   // The placed objects under the stage root.
   int PlacedCount() { return InMainManager::Instance ? static_cast<int>(Manager().charTrRoot->ChildCount()) : 0; }

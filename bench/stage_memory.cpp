@@ -4,8 +4,12 @@
 // process's, so run one case per process:
 //   xvfb-run -a bench/stage_memory --benchmark_filter=accelerated
 //   xvfb-run -a bench/stage_memory --benchmark_filter=software
+// With MEOW_STAGE_DATA_OUT set, the stage's data folder is copied there (for
+// bench/game_memory.sh, which plays the game itself onto that stage).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -50,6 +54,10 @@ void BM_FullStageInWindow(benchmark::State& state, bool software) {
     stage.Frame();
     renderer.DrawFrame(window->Width(), window->Height());
     window->Present();
+  }
+  if (const char* out = std::getenv("MEOW_STAGE_DATA_OUT")) {
+    std::filesystem::remove_all(out);
+    std::filesystem::copy(stage.DataFolder(), out, std::filesystem::copy_options::recursive);
   }
   state.counters["peak_rss_mb"] = StatusMegabytes("VmHWM:");
   state.counters["rss_mb"] = StatusMegabytes("VmRSS:");
