@@ -29,16 +29,8 @@ MEOW_STAGE_DATA_OUT="$work/data" xvfb-run -a "$bench" --benchmark_filter=/softwa
 # A player's second start (OPENS: how many starts came before).
 printf '<?xml version="1.0"?>\n<Preferences>\n  <Int key="AppOpenCount" value="%s" />\n  <Int key="IsNew" value="1" />\n  <String key="SettingLanguage" value="%s" />\n</Preferences>\n' \
   "$opens" "$language" > "$work/data/prefs.xml"
-cat > "$work/script.txt" <<'SCRIPT'
-scene IntroScene
-wait 2
-wait 1.2s
-tap Canvas/StartButton
-wait 12
-wait 1s
-wait 4s
-tap DesktopAdCard/CloseButton
-wait 10
+cp "$here/to_making_screen.txt" "$work/script.txt"
+cat >> "$work/script.txt" <<'SCRIPT'
 tap Canvas/SafeArea/SaveButton
 wait 30
 tap Canvas/AlertView/Window/OkNo/No

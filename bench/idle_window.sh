@@ -19,18 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 case "$screen" in
   making)
-    cat > "$work/script.txt" <<'SCRIPT'
-scene IntroScene
-wait 2
-wait 1.2s
-tap Canvas/StartButton
-wait 12
-wait 1s
-wait 4s
-tap DesktopAdCard/CloseButton
-wait 10
-expect-active Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/ClearButton true
-SCRIPT
+    { cat "$here/to_making_screen.txt"
+      echo 'expect-active Canvas/BottomPanel/CharactorView/Grid/Viewport/Content/ClearButton true'
+    } > "$work/script.txt"
     ;;
   stage)
     # A made cat placed on the stage, its tool frame shown.

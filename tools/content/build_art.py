@@ -76,6 +76,7 @@ class Builder:
         return entry, True
 
     def crop(self, raw, dest, offx, offy):
+        """The opaque bounds of a render (its edges already coloured) into dest."""
         code, out, err = self.run([self.args.pngtool, "crop", raw, dest, str(offx), str(offy)])
         if code != 0:
             raise RuntimeError(f"crop failed for {dest}: {err.strip()} ({code})")

@@ -139,7 +139,6 @@ int Crop(const std::string& in, const std::string& out, int offX, int offY) {
   c.rgba.resize(static_cast<std::size_t>(c.width) * c.height * 4);
   for (int y = 0; y < c.height; ++y)
     std::copy_n(img.At(x0, y0 + y), static_cast<std::size_t>(c.width) * 4, c.At(0, y));
-  BleedEdges(c);
   if (!WritePng(out, c)) return 1;
   std::cout << x0 + offX << " " << y0 + offY << " " << c.width << " " << c.height << "\n";
   if (touches) {

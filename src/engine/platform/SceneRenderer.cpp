@@ -83,9 +83,11 @@ SceneRenderer* SceneRenderer::Current() { return current; }
 
 void SceneRenderer::MakeCurrent() {
   current = this;
-  // A new scene's pictures are placed afresh: the old scene's give back their rows.
+  // A new scene's pictures are placed afresh (once, by the renderer on
+  // screen): the old scene's give back their rows.
   if (!sceneListener_) {
-    sceneListener_ = SceneManager::SceneLoaded().AddListener([](const std::string&) {
+    sceneListener_ = SceneManager::SceneLoaded().AddListener([this](const std::string&) {
+      if (current != this) return;
       TextEngine::Shared().Atlas().LetGo();
       Resources::PlacePicturesAfresh();
     });
@@ -111,10 +113,10 @@ bool SceneRenderer::DrawFrameIfChanged(int width, int height) {
 }
 
 void SceneRenderer::RecordFrame(int width, int height) {
+  textures_.Collect();  // copies of pages gone since the last frame go before new ones are made
   // Pictures drawn for the first time may grow their page more than once in
   // a frame: its copy is then made once, for the frame recorded again with
   // every picture in place, after the copy it outgrew is gone.
-  textures_.Collect();  // copies of pages gone since the last frame go before new ones are made
   textures_.HoldOutgrown(true);
   RecordScene(width, height);
   const bool outgrown = textures_.Outgrown();

@@ -23,6 +23,13 @@ SDL_Texture* Blank(SDL_Renderer* renderer, int width, int height) {
   return gpu;
 }
 
+// Whether `gpu` is a copy of `texture`'s present size.
+bool OfItsSize(SDL_Texture* gpu, const Texture& texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(gpu, nullptr, nullptr, &width, &height);
+  return width == texture.Width() && height == texture.Height();
+}
+
 void Write(SDL_Texture* gpu, const Texture::Region& region) {
   const SDL_Rect rect{region.x, region.y, region.width, region.height};
   SDL_UpdateTexture(gpu, &rect, region.rgba.data(), region.width * 4);
@@ -62,9 +69,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   }
   const bool complete = texture->ComposedOfPieces() ||
                         texture->Pixels().size() >= static_cast<size_t>(texture->Width()) * texture->Height() * 4;
-  int gpuWidth = 0, gpuHeight = 0;
-  if (entry.gpu) SDL_QueryTexture(entry.gpu, nullptr, nullptr, &gpuWidth, &gpuHeight);
-  const bool outgrown = entry.gpu && !stale && (gpuWidth != texture->Width() || gpuHeight != texture->Height());
+  const bool outgrown = entry.gpu && !stale && !OfItsSize(entry.gpu, *texture);
   if (outgrown && holdOutgrown_) {
     outgrown_ = true;
     return nullptr;
@@ -86,10 +91,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
 void TextureCache::DropOutgrown() {
   for (auto& [key, entry] : entries_) {
     const std::shared_ptr<Texture> texture = entry.source.lock();
-    if (!entry.gpu || !texture) continue;
-    int width = 0, height = 0;
-    SDL_QueryTexture(entry.gpu, nullptr, nullptr, &width, &height);
-    if (width == texture->Width() && height == texture->Height()) continue;
+    if (!entry.gpu || !texture || OfItsSize(entry.gpu, *texture)) continue;
     SDL_DestroyTexture(entry.gpu);
     entry.gpu = nullptr;
   }
