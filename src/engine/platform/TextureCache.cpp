@@ -7,7 +7,10 @@
 
 namespace meow {
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+  Clear();
+  if (blankPixel_) SDL_DestroyTexture(blankPixel_);
+}
 
 namespace {
 
@@ -43,7 +46,7 @@ void Fill(SDL_Texture* gpu, const Texture& texture) {
     SDL_UpdateTexture(gpu, nullptr, texture.Pixels().data(), width * 4);
     return;
   }
-  constexpr int kClearRows = 64;
+  constexpr int kClearRows = 16;
   const std::vector<uint8_t> clear(static_cast<size_t>(width) * kClearRows * 4, 0);
   for (int y = 0; y < height; y += kClearRows) {
     const SDL_Rect rows{0, y, width, std::min(kClearRows, height - y)};
@@ -92,22 +95,48 @@ void TextureCache::DropOutgrown() {
   for (auto& [key, entry] : entries_) {
     const std::shared_ptr<Texture> texture = entry.source.lock();
     if (!entry.gpu || !texture || OfItsSize(entry.gpu, *texture)) continue;
-    SDL_DestroyTexture(entry.gpu);
+    Destroy(entry.gpu);
     entry.gpu = nullptr;
   }
+  LetDestroyedGo();
 }
 
 void TextureCache::Collect() {
-  for (SDL_Texture* gpu : retired_) SDL_DestroyTexture(gpu);
+  for (SDL_Texture* gpu : retired_) Destroy(gpu);
   retired_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired()) {
-      if (it->second.gpu) SDL_DestroyTexture(it->second.gpu);
+      if (it->second.gpu) Destroy(it->second.gpu);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+  LetDestroyedGo();
+}
+
+void TextureCache::Destroy(SDL_Texture* gpu) {
+  SDL_DestroyTexture(gpu);
+  destroyed_ = true;
+}
+
+// A GL driver frees a deleted texture only once a draw binds another in its
+// place: until then a page's old copy would sit beside the new one made for
+// the same frame. A triangle of no area from a blank pixel draws nothing and
+// lets every destroyed copy go at once.
+void TextureCache::LetDestroyedGo() {
+  if (!destroyed_) return;
+  destroyed_ = false;
+  if (!blankPixel_) {
+    blankPixel_ = Blank(renderer_, 1, 1);
+    const uint32_t clear = 0;
+    if (blankPixel_) SDL_UpdateTexture(blankPixel_, nullptr, &clear, 4);
+  }
+  if (!blankPixel_) return;
+  const SDL_Vertex point{{0, 0}, {0, 0, 0, 0}, {0, 0}};
+  const SDL_Vertex none[3] = {point, point, point};
+  SDL_RenderGeometry(renderer_, blankPixel_, none, 3, nullptr, 0);
+  SDL_RenderFlush(renderer_);
 }
 
 void TextureCache::Clear() {

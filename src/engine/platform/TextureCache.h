@@ -42,7 +42,12 @@ class TextureCache {
     uint64_t version = 0;
     SDL_Texture* gpu = nullptr;
   };
+  void Destroy(SDL_Texture* gpu);
+  void LetDestroyedGo();
+
   SDL_Renderer* renderer_;
+  SDL_Texture* blankPixel_ = nullptr;  // binds in place of destroyed copies
+  bool destroyed_ = false;             // since LetDestroyedGo
   std::map<const Texture*, Entry> entries_;
   std::vector<SDL_Texture*> retired_;  // replaced copies, destroyed by Collect()
   bool holdOutgrown_ = false;

@@ -135,5 +135,27 @@ TEST(TextureCacheTest, AHeldOutgrownTextureIsMadeAgainOnceWhenLetGo) {
   EXPECT_EQ(OnGpu(surface, gpu), pieces.Expected(3 * kH));
 }
 
+// Destroyed copies are let go at once (a GL driver frees one only once a
+// draw binds another texture in its place): that draw leaves the target as
+// it was, and copies made afterwards are whole.
+TEST(TextureCacheTest, LettingDestroyedCopiesGoDrawsNothing) {
+  HeadlessSurface surface(kW, 3 * kH);
+  TextureCache cache(surface.Renderer());
+  PiecesTexture pieces, gone;
+  SDL_Texture* gpu = cache.Get(pieces.texture);
+  ASSERT_TRUE(gpu && cache.Get(gone.texture));
+  OnGpu(surface, gpu);
+  const PixelBuffer before = surface.ReadPixels();
+  pieces.texture->Resize(kW, 2 * kH);
+  cache.DropOutgrown();
+  gone.texture.reset();
+  cache.Collect();
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_EQ(surface.ReadPixels().pixels, before.pixels);
+  SDL_Texture* grown = cache.Get(pieces.texture);
+  ASSERT_TRUE(grown);
+  EXPECT_EQ(OnGpu(surface, grown), pieces.Expected(2 * kH));
+}
+
 }  // namespace
 }  // namespace meow
