@@ -44,6 +44,7 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (!options.software) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // 2D only: no depth buffer beside the window's
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
   }
   if (!w->renderer_) {
