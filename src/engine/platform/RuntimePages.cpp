@@ -10,10 +10,15 @@
 
 namespace meow {
 
+struct RuntimePages::MadePicture {
+  bool white;                  // every pixel white: `bytes` holds only alpha
+  std::vector<uint8_t> bytes;  // alpha or RGBA, row after row
+};
+
 struct RuntimePages::Page {
   struct Placed {
     PictureFile file;  // without a path for a picture made at run time
-    std::shared_ptr<const std::vector<uint8_t>> pixels;  // padded, for a picture without a file
+    std::shared_ptr<const MadePicture> made;  // for a picture without a file
     int x, y, width, height;  // the padded rectangle
     std::weak_ptr<Sprite> sprite;
   };
@@ -60,9 +65,28 @@ std::vector<uint8_t> PaddedPicture(const RuntimePages::PictureFile& file) {
                 static_cast<int>(part.height), picture->Stride());
 }
 
+// A picture made at run time, as RGBA with its edges repeated kPad pixels outward.
+std::vector<uint8_t> PaddedMade(const RuntimePages::MadePicture& made, int width, int height) {
+  if (!made.white) return Padded(made.bytes.data(), width, height, width * size_t{4});
+  std::vector<uint8_t> rgba(made.bytes.size() * 4, 255);
+  for (size_t i = 0; i < made.bytes.size(); ++i) rgba[i * 4 + 3] = made.bytes[i];
+  return Padded(rgba.data(), width, height, width * size_t{4});
+}
+
 // The padded pixels of a placed picture.
 std::vector<uint8_t> PixelsOf(const RuntimePages::Page::Placed& placed) {
-  return placed.pixels ? *placed.pixels : PaddedPicture(placed.file);
+  if (placed.made) return PaddedMade(*placed.made, placed.file.width, placed.file.height);
+  return PaddedPicture(placed.file);
+}
+
+// `rgba` as a made picture, only its alpha kept when it is all white.
+RuntimePages::MadePicture Made(std::vector<uint8_t> rgba) {
+  bool white = true;
+  for (size_t i = 0; i < rgba.size() && white; i += 4) white = rgba[i] == 255 && rgba[i + 1] == 255 && rgba[i + 2] == 255;
+  if (!white) return {false, std::move(rgba)};
+  std::vector<uint8_t> alpha(rgba.size() / 4);
+  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+  return {true, std::move(alpha)};
 }
 
 // Every picture still in use, each handed to `sink` at its place on the page.
@@ -83,9 +107,9 @@ bool RuntimePages::Holds(const Texture& texture) const {
 
 std::shared_ptr<Sprite> RuntimePages::Add(int width, int height, std::vector<uint8_t> rgba, std::string name) {
   if (!Fits(width, height) || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
-  auto pixels = std::make_shared<const std::vector<uint8_t>>(Padded(rgba.data(), width, height, width * size_t{4}));
+  auto made = std::make_shared<const MadePicture>(Made(std::move(rgba)));
   const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
-  return PlacedWhenDrawn({{}, width, height, whole}, std::move(pixels), std::move(name), {0.5f, 0.5f}, {});
+  return PlacedWhenDrawn({{}, width, height, whole}, std::move(made), std::move(name), {0.5f, 0.5f}, {});
 }
 
 bool RuntimePages::Fits(int width, int height) {
@@ -105,19 +129,19 @@ std::shared_ptr<Sprite> RuntimePages::Add(PictureFile file, std::string name, Ve
 }
 
 std::shared_ptr<Sprite> RuntimePages::PlacedWhenDrawn(PictureFile file,
-                                                      std::shared_ptr<const std::vector<uint8_t>> pixels,
+                                                      std::shared_ptr<const MadePicture> made,
                                                       std::string name, Vec2 pivot, SpriteBorder border) {
   const Rect size{0, 0, static_cast<float>(file.width), static_cast<float>(file.height)};
   auto sprite = std::make_shared<Sprite>(std::move(name), nullptr, size, pivot, 100.0f, border);
   sprite->KeepOnly(file.part);
-  PlaceWhenDrawn(sprite, std::move(file), std::move(pixels));
+  PlaceWhenDrawn(sprite, std::move(file), std::move(made));
   return sprite;
 }
 
 void RuntimePages::PlaceWhenDrawn(const std::shared_ptr<Sprite>& sprite, PictureFile file,
-                                  std::shared_ptr<const std::vector<uint8_t>> pixels) {
-  sprite->PlaceWhenDrawn([pages = shared_from_this(), file = std::move(file), pixels = std::move(pixels),
-                          placed = std::weak_ptr<Sprite>(sprite)] { return pages->Place(file, pixels, placed); });
+                                  std::shared_ptr<const MadePicture> made) {
+  sprite->PlaceWhenDrawn([pages = shared_from_this(), file = std::move(file), made = std::move(made),
+                          placed = std::weak_ptr<Sprite>(sprite)] { return pages->Place(file, made, placed); });
 }
 
 void RuntimePages::PlaceAfresh() {
@@ -128,16 +152,16 @@ void RuntimePages::PlaceAfresh() {
   pages_.clear();
   for (const auto& page : old) {
     for (const Page::Placed& placed : page->placed) {
-      if (auto sprite = placed.sprite.lock()) PlaceWhenDrawn(sprite, placed.file, placed.pixels);
+      if (auto sprite = placed.sprite.lock()) PlaceWhenDrawn(sprite, placed.file, placed.made);
     }
   }
 }
 
-Sprite::Place RuntimePages::Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+Sprite::Place RuntimePages::Place(const PictureFile& file, std::shared_ptr<const MadePicture> made,
                                   std::weak_ptr<Sprite> sprite) {
   const int w = static_cast<int>(file.part.width) + 2 * kPad, h = static_cast<int>(file.part.height) + 2 * kPad;
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-  if (!pixels) {
+  if (!made) {
     if (auto again = PlaceAgain(file, sprite)) return *again;
   }
   std::shared_ptr<Page> page;
@@ -157,7 +181,7 @@ Sprite::Place RuntimePages::Place(const PictureFile& file, std::shared_ptr<const
     page->texture = texture;
     pages_.push_back(page);
   }
-  page->placed.push_back({file, std::move(pixels), spot->x, spot->y, w, h, std::move(sprite)});
+  page->placed.push_back({file, std::move(made), spot->x, spot->y, w, h, std::move(sprite)});
   if (const int needed = RoundUpToGrowth(page->packer.UsedHeight()); needed > page->height) {
     page->height = needed;
     texture->Resize(kPageWidth, needed);  // every copy is made again, this picture with it

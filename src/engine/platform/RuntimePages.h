@@ -27,7 +27,8 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
   static constexpr int kGrowth = 128;  // rows a page grows by
   static constexpr int kPad = 2;
 
-  struct Page;  // its packer, placed pictures and texture
+  struct Page;          // its packer, placed pictures and texture
+  struct MadePicture;   // pixels of a picture made at run time
 
   // Whether a `width` x `height` picture fits on a page with its padding.
   static bool Fits(int width, int height);
@@ -46,7 +47,7 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
                               SpriteBorder border = {});
   // A picture made at run time (`width` x `height` RGBA pixels, such as a
   // glyph) placed like the others when drawn; nullptr when it can never fit
-  // a page.
+  // a page. A white one (glyphs, flat colour) is kept as its alpha only.
   std::shared_ptr<Sprite> Add(int width, int height, std::vector<uint8_t> rgba, std::string name);
   // Every picture still held takes a new place when it is next drawn, on
   // new pages: a page lets go of the rows of pictures no longer shown, and
@@ -59,14 +60,14 @@ class RuntimePages : public std::enable_shared_from_this<RuntimePages> {
 
  private:
   // A sprite of the picture that calls Place when it is first drawn.
-  std::shared_ptr<Sprite> PlacedWhenDrawn(PictureFile file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+  std::shared_ptr<Sprite> PlacedWhenDrawn(PictureFile file, std::shared_ptr<const MadePicture> made,
                                           std::string name, Vec2 pivot, SpriteBorder border);
   // Makes `sprite` call Place when it is next drawn.
   void PlaceWhenDrawn(const std::shared_ptr<Sprite>& sprite, PictureFile file,
-                      std::shared_ptr<const std::vector<uint8_t>> pixels);
-  // Puts the picture of `sprite` (the part of `file`, or given padded in
-  // `pixels`) on the newest page with room.
-  Sprite::Place Place(const PictureFile& file, std::shared_ptr<const std::vector<uint8_t>> pixels,
+                      std::shared_ptr<const MadePicture> made);
+  // Puts the picture of `sprite` (the part of `file`, or `made`) on the
+  // newest page with room.
+  Sprite::Place Place(const PictureFile& file, std::shared_ptr<const MadePicture> made,
                       std::weak_ptr<Sprite> sprite);
 
   // The place a picture of `file` had before its sprites all went, taken again.

@@ -235,22 +235,31 @@ TEST_F(SpritePagesTest, APictureAskedForAgainTakesItsOldPlace) {
   EXPECT_EQ(WrongOnGpu(surface, gpu, *headSprite, head), 0);
 }
 
-// A picture made at run time (a glyph) joins the listed pictures' page, and
-// its pixels come back when the page is composed again after its upload.
+// Pictures made at run time (a coloured one, and a white glyph kept as its
+// alpha) join the listed pictures' page, and their pixels come back when the
+// page is composed again after its upload.
 TEST_F(SpritePagesTest, APictureMadeAtRunTimeSharesThePageAndIsComposedAgain) {
   HeadlessSurface surface(32, 32);
   TextureCache cache(surface.Renderer());
   auto headSprite = Resources::LoadSprite("Sprites/Parts1920/Head/Head_1");
   const auto page = headSprite->GetTexture();
-  const PixelBuffer glyph = Picture(5, 4, 50);
-  auto made = Resources::AddToSpritePage(5, 4, glyph.pixels, "Glyph");
-  ASSERT_TRUE(made);
-  EXPECT_EQ(made->GetTexture(), page);
-  EXPECT_EQ(made->TextureRect().width, 5);
+  const PixelBuffer coloured = Picture(5, 4, 50);
+  PixelBuffer glyph = Picture(7, 3, 90);
+  for (size_t i = 0; i < glyph.pixels.size(); i += 4) {
+    glyph.pixels[i] = glyph.pixels[i + 1] = glyph.pixels[i + 2] = 255;
+    glyph.pixels[i + 3] = static_cast<uint8_t>(i * 13);
+  }
+  auto madeColoured = Resources::AddToSpritePage(5, 4, coloured.pixels, "Coloured");
+  auto madeGlyph = Resources::AddToSpritePage(7, 3, glyph.pixels, "Glyph");
+  ASSERT_TRUE(madeColoured && madeGlyph);
+  EXPECT_EQ(madeColoured->GetTexture(), page);
+  EXPECT_EQ(madeGlyph->GetTexture(), page);
+  EXPECT_EQ(madeColoured->TextureRect().width, 5);
   ASSERT_TRUE(cache.Get(page));
   EXPECT_FALSE(page->PixelsHeld());
   const std::vector<uint8_t> composed = page->Pixels();  // made again from the files and the kept pixels
-  EXPECT_EQ(WrongPixels(composed.data(), page->Width(), made->TextureRect(), glyph), 0);
+  EXPECT_EQ(WrongPixels(composed.data(), page->Width(), madeColoured->TextureRect(), coloured), 0);
+  EXPECT_EQ(WrongPixels(composed.data(), page->Width(), madeGlyph->TextureRect(), glyph), 0);
   EXPECT_EQ(WrongPixels(composed.data(), page->Width(), headSprite->TextureRect(), head), 0);
   EXPECT_FALSE(Resources::AddToSpritePage(RuntimePages::kPageWidth, 1, std::vector<uint8_t>(RuntimePages::kPageWidth * 4), "Wide"));
   EXPECT_FALSE(Resources::AddToSpritePage(5, 4, std::vector<uint8_t>(8), "Short"));
