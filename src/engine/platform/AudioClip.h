@@ -9,7 +9,9 @@
 
 namespace meow {
 
-// Decoded sound: interleaved 16-bit samples, decoded once by libsndfile.
+// Sound as interleaved 16-bit samples, decoded by libsndfile. A clip read
+// from a file keeps only its header: its samples are decoded when a device
+// takes them into its buffer, so they are never held twice.
 class AudioClip {
  public:
   AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
@@ -24,9 +26,10 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int Frequency() const { return sampleRate_; }
-  size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  size_t Frames() const { return frames_; }
   float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
-  const std::vector<int16_t>& Samples() const { return samples_; }
+  // The samples, decoded from the file of a clip read from one.
+  std::vector<int16_t> Samples() const;
 
   // OpenAL buffer holding the samples, made on first use; 0 without a device.
   unsigned BufferId();
@@ -35,7 +38,9 @@ class AudioClip {
   std::string name_;
   int channels_;
   int sampleRate_;
-  std::vector<int16_t> samples_;
+  std::vector<int16_t> samples_;  // empty for a clip read from a file
+  size_t frames_;
+  std::filesystem::path file_;
   unsigned buffer_ = 0;
   uint64_t bufferDevice_ = 0;  // generation of the device that owns buffer_
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <sndfile.h>
+
 #include "TempPath.h"
 #include "AudioTestClips.h"
 #include "engine/platform/AudioDevice.h"
@@ -44,6 +46,18 @@ std::vector<Segment> FindSegments(const std::vector<float>& mono, int rate) {
   return segments;
 }
 
+constexpr int kWaveRate = 44100;  // as OpenWaveOutput configures it
+
+// The first channel of what the wave backend wrote (close the device first).
+std::vector<float> FirstChannel(const std::filesystem::path& wav) {
+  const auto output = test::ReadWaveOutput(wav);
+  if (!output || output->channels < 1) return {};
+  const auto channels = static_cast<size_t>(output->channels);
+  std::vector<float> mono(output->interleaved.size() / channels);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = output->interleaved[i * channels];
+  return mono;
+}
+
 void WaitUntilStopped(const AudioVoice& voice) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (voice.IsPlaying() && std::chrono::steady_clock::now() < limit) {
@@ -80,15 +94,9 @@ TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
   }
   AudioDevice::Close();
 
-  const auto output = test::ReadWaveOutput(wav);
-  ASSERT_TRUE(output);
-  const auto channels = static_cast<size_t>(output->channels);
-  std::vector<float> mono(output->interleaved.size() / channels);
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = output->interleaved[i * channels];
-
-  const auto segments = FindSegments(mono, output->rate);
+  const auto segments = FindSegments(FirstChannel(wav), kWaveRate);
   ASSERT_EQ(segments.size(), 2u) << "expected the loud tone and the quiet fast one; the muted play is silent";
-  const double rate = output->rate;
+  const double rate = kWaveRate;
   const double len0 = static_cast<double>(segments[0].end - segments[0].begin) / rate;
   const double len1 = static_cast<double>(segments[1].end - segments[1].begin) / rate;
   EXPECT_NEAR(len0, 0.4, 0.03);
@@ -98,6 +106,48 @@ TEST(AudioWaveOutput, MixedSamplesFollowVolumePitchAndMute) {
   EXPECT_NEAR(hz0, 440, 30);
   EXPECT_NEAR(hz1, 880, 60);
   EXPECT_NEAR(segments[1].peak / segments[0].peak, 0.25, 0.05);
+  std::filesystem::remove_all(dir);
+}
+
+// A clip read from a file holds no samples of its own: each device that
+// plays it gets them decoded from the file, a device opened later too.
+TEST(AudioWaveOutput, AClipReadFromAFilePlaysOnEachDeviceItMeets) {
+  const auto dir = test::TempPath("meow_wave_file_clip");
+  std::filesystem::create_directories(dir);
+  const auto sound = dir / "tone.wav";
+  {
+    const std::vector<int16_t> tone = test::SineClip("tone", 0.3f, 660)->Samples();
+    SF_INFO info{};
+    info.samplerate = kWaveRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(sound.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+    sf_close(file);
+  }
+  const auto clip = AudioClip::Load(sound, "tone");
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->Length(), 0.3f, 1e-3f);
+  // OpenAL Soft reads its settings once: both devices write the same file.
+  const auto wav = dir / "out.wav";
+  for (const int device : {1, 2}) {
+    SCOPED_TRACE(device);
+    ASSERT_TRUE(test::OpenWaveOutput(wav));
+    {
+      AudioVoice voice;
+      voice.SetClip(clip);
+      voice.Play();
+      WaitUntilStopped(voice);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    AudioDevice::Close();
+    const auto segments = FindSegments(FirstChannel(wav), kWaveRate);
+    ASSERT_EQ(segments.size(), 1u);
+    const double seconds = static_cast<double>(segments[0].end - segments[0].begin) / kWaveRate;
+    EXPECT_NEAR(seconds, 0.3, 0.03);
+    EXPECT_NEAR(segments[0].crossings / 2.0 / seconds, 660, 40);
+  }
   std::filesystem::remove_all(dir);
 }
 
