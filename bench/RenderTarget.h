@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "engine/platform/HeadlessSurface.h"
+#include "engine/platform/Window.h"
 
 namespace meow::bench {
 
 // A renderer of the wanted kind with its own target of a frame's size: the
-// software renderer into memory, or an accelerated one behind a hidden window
-// when a display offers it.
+// software renderer into memory, or the game's accelerated one behind a
+// hidden window when a display offers it.
 struct RenderTarget {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -27,7 +28,7 @@ struct RenderTarget {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (window) renderer = Window::AcceleratedRenderer(window, SDL_RENDERER_TARGETTEXTURE);
     if (renderer) {
       frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
       SDL_SetRenderTarget(renderer, frame);

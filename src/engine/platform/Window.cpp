@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
@@ -18,6 +19,22 @@ bool Window::DisplayAvailable() {
     return false;
   }
   return true;
+}
+
+SDL_Renderer* Window::AcceleratedRenderer(SDL_Window* window, unsigned flags) {
+  flags |= SDL_RENDERER_ACCELERATED;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // 2D only: no depth buffer beside the window's
+  // SDL's desktop GL renderer builds every shader it has when it is made;
+  // its ES 2 renderer only those it draws with, and draws the same.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!named || !*named) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, flags)) return renderer;
+    }
+  }
+  return SDL_CreateRenderer(window, -1, flags);
 }
 
 std::unique_ptr<Window> Window::Create(const Options& options) {
@@ -43,10 +60,7 @@ std::unique_ptr<Window> Window::Create(const Options& options) {
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options.software) {
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // 2D only: no depth buffer beside the window's
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-  }
+  if (!options.software) w->renderer_ = AcceleratedRenderer(w->window_, SDL_RENDERER_TARGETTEXTURE | vsync);
   if (!w->renderer_) {
     // The software renderer's frame reaches the window directly, not through
     // a GL texture (which would load the whole GL driver for nothing).

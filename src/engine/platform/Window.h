@@ -5,6 +5,7 @@
 
 #include "engine/platform/RenderSurface.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 namespace meow {
@@ -27,6 +28,9 @@ class Window : public RenderSurface {
   static std::unique_ptr<Window> Create() { return Create(Options{}); }
   // True when SDL's video subsystem starts (a display server is reachable).
   static bool DisplayAvailable();
+  // An accelerated 2D renderer for `window` (SDL renderer `flags` added), or
+  // nullptr: OpenGL ES 2 where offered, unless SDL_RENDER_DRIVER names one.
+  static SDL_Renderer* AcceleratedRenderer(SDL_Window* window, unsigned flags);
 
   ~Window() override;
   Window(const Window&) = delete;
