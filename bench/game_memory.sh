@@ -6,14 +6,14 @@
 # VmHWM and VmRSS are read from /proc every 0.2 s.
 # usage: bench/game_memory.sh [GAME_BINARY] [LANGUAGE] [OPENS] [game options such as --software]
 # LANGUAGE is English (the default), Korean or Japanese; OPENS the starts
-# before this one (1 by default: a second start). Prints
+# before this one (5 by default: a start that asks no review question). Prints
 # "game_peak_rss_mb N" and "game_held_rss_mb N" (2 s before quitting, the
 # screen still); exit 77 when Xvfb is not installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=${1:-"$here/../build/release/src/app/meowdrobe"}
 language=${2:-English}
-opens=${3:-1}
+opens=${3:-5}
 shift $(( $# < 3 ? $# : 3 ))
 bench=$(dirname "$(realpath "$game")")/../../bench/stage_memory
 for tool in xvfb-run Xvfb; do
@@ -26,7 +26,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 MEOW_STAGE_DATA_OUT="$work/data" xvfb-run -a "$bench" --benchmark_filter=/software >/dev/null 2>&1
 [ -f "$work/data/XML/PomletData.xml" ] || { echo "game_memory: the bench wrote no stage"; exit 1; }
-# A player's second start (OPENS: how many starts came before).
+# A returning player's start (OPENS: how many starts came before).
 printf '<?xml version="1.0"?>\n<Preferences>\n  <Int key="AppOpenCount" value="%s" />\n  <Int key="IsNew" value="1" />\n  <String key="SettingLanguage" value="%s" />\n</Preferences>\n' \
   "$opens" "$language" > "$work/data/prefs.xml"
 cp "$here/to_making_screen.txt" "$work/script.txt"
