@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,9 +6,6 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-  // Big blocks (the GL driver's texture copies above all) are mapped on
-  // their own and go back to the system when freed, not kept in the heap.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = meow::CommandLine::Parse(args, error);

@@ -1,5 +1,7 @@
 #include "engine/platform/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 
@@ -116,27 +118,34 @@ void TextureCache::Collect() {
 }
 
 void TextureCache::Destroy(SDL_Texture* gpu) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(gpu, nullptr, nullptr, &width, &height);
+  destroyedBytes_ += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   SDL_DestroyTexture(gpu);
-  destroyed_ = true;
 }
 
 // A GL driver frees a deleted texture only once a draw binds another in its
 // place: until then a page's old copy would sit beside the new one made for
 // the same frame. A triangle of no area from a blank pixel draws nothing and
-// lets every destroyed copy go at once.
+// lets every destroyed copy go at once. A page's copy then goes back to the
+// system, not to the heap's free lists (a trim walks the whole heap, so not
+// for small pictures).
 void TextureCache::LetDestroyedGo() {
-  if (!destroyed_) return;
-  destroyed_ = false;
+  if (destroyedBytes_ == 0) return;
+  const bool trim = destroyedBytes_ >= kTrimAfterBytes;
+  destroyedBytes_ = 0;
   if (!blankPixel_) {
     blankPixel_ = Blank(renderer_, 1, 1);
     const uint32_t clear = 0;
     if (blankPixel_) SDL_UpdateTexture(blankPixel_, nullptr, &clear, 4);
   }
-  if (!blankPixel_) return;
-  const SDL_Vertex point{{0, 0}, {0, 0, 0, 0}, {0, 0}};
-  const SDL_Vertex none[3] = {point, point, point};
-  SDL_RenderGeometry(renderer_, blankPixel_, none, 3, nullptr, 0);
-  SDL_RenderFlush(renderer_);
+  if (blankPixel_) {
+    const SDL_Vertex point{{0, 0}, {0, 0, 0, 0}, {0, 0}};
+    const SDL_Vertex none[3] = {point, point, point};
+    SDL_RenderGeometry(renderer_, blankPixel_, none, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);
+  }
+  if (trim) malloc_trim(0);
 }
 
 void TextureCache::Clear() {

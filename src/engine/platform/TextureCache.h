@@ -44,10 +44,11 @@ class TextureCache {
   };
   void Destroy(SDL_Texture* gpu);
   void LetDestroyedGo();
+  static constexpr size_t kTrimAfterBytes = size_t{4} << 20;
 
   SDL_Renderer* renderer_;
   SDL_Texture* blankPixel_ = nullptr;  // binds in place of destroyed copies
-  bool destroyed_ = false;             // since LetDestroyedGo
+  size_t destroyedBytes_ = 0;          // of copies destroyed since LetDestroyedGo
   std::map<const Texture*, Entry> entries_;
   std::vector<SDL_Texture*> retired_;  // replaced copies, destroyed by Collect()
   bool holdOutgrown_ = false;
