@@ -21,18 +21,29 @@ bool Window::DisplayAvailable() {
   return true;
 }
 
+namespace {
+
+// The index of SDL's render driver called `name`, or -1.
+int RenderDriverIndex(std::string_view name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
 SDL_Renderer* Window::AcceleratedRenderer(SDL_Window* window, unsigned flags) {
   flags |= SDL_RENDERER_ACCELERATED;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // 2D only: no depth buffer beside the window's
-  // SDL's desktop GL renderer builds every shader it has when it is made;
-  // its ES 2 renderer only those it draws with, and draws the same.
+  // SDL's desktop GL renderer, its first choice here, builds every shader it
+  // has when it is made; its ES 2 renderer only those it draws with, and
+  // draws the same.
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!named || !*named) {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-      SDL_RendererInfo info{};
-      if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
-      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, flags)) return renderer;
-    }
+  const int gles2 = RenderDriverIndex("opengles2");
+  if ((!named || !*named) && gles2 >= 0 && RenderDriverIndex("opengl") == 0) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, gles2, flags)) return renderer;
   }
   return SDL_CreateRenderer(window, -1, flags);
 }
